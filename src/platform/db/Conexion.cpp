@@ -1,0 +1,488 @@
+#define SQLITE_HAS_CODEC 1
+#include "platform/db/Conexion.h"
+
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/core/Fecha.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace db {
+
+namespace {
+
+constexpr int TamanoCache = 128;
+
+bool empiezaCon(const QString& sql, const char* palabra)
+{
+    return sql.trimmed().startsWith(QLatin1String(palabra), Qt::CaseInsensitive);
+}
+
+// A plain SQLite file starts with this header; an encrypted one starts with random bytes.
+bool esArchivoSinCifrar(const QString& ruta)
+{
+    QFile f(ruta);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray cabecera = f.read(16);
+    return cabecera == QByteArray("SQLite format 3\0", 16);
+}
+
+void aplicarClave(sqlite3* db, const QString& clave)
+{
+    if (clave.isEmpty())
+        return;
+    const QByteArray k = clave.toUtf8();
+    sqlite3_key(db, k.constData(), k.size());
+}
+
+QString tipoNormalizado(const char* declarado)
+{
+    return declarado ? QString::fromUtf8(declarado).toUpper() : QString();
+}
+
+} // namespace
+
+QString citarIdentificador(const QString& nombre)
+{
+    QString n = nombre;
+    n.replace('"', "\"\"");
+    return '"' + n + '"';
+}
+
+int numeroErrorSqlite(int codigo, const QString& mensaje, const QString& sql)
+{
+    const int primario = codigo & 0xff;
+    const QString m = mensaje.toLower();
+    switch (primario) {
+    case SQLITE_CONSTRAINT:
+        if (m.contains("unique") || m.contains("primary key"))
+            return NumError::ValorDuplicado;
+        if (m.contains("foreign key"))
+            return NumError::IntegridadReferencial;
+        if (m.contains("not null"))
+            return 3314;
+        return NumError::ReglaValidacion;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return NumError::TablaBloqueada;
+    case SQLITE_NOTADB:
+        return NumError::ClaveNoValida;
+    case SQLITE_CANTOPEN:
+        return NumError::ArchivoBaseNoEncontrado;
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CORRUPT:
+        return NumError::ErrorDisco;
+    case SQLITE_READONLY:
+        return NumError::NoActualizable;
+    case SQLITE_MISMATCH:
+        return NumError::TiposNoCoinciden;
+    case SQLITE_MISUSE:
+        return NumError::ObjetoInvalido;
+    default:
+        break;
+    }
+    if (m.contains("no such table") || m.contains("no such view")) {
+        if (empiezaCon(sql, "DROP"))
+            return NumError::TablaNoExiste;
+        if (empiezaCon(sql, "ALTER"))
+            return NumError::TablaNoExisteAlterar;
+        return NumError::TablaEntradaNoEncontrada;
+    }
+    if (m.contains("no such column") || m.contains("has no column"))
+        return NumError::PocosParametros;
+    if (m.contains("already exists"))
+        return NumError::TablaYaExiste;
+    if (m.contains("syntax error") || m.contains("incomplete input") || m.contains("unrecognized token"))
+        return NumError::ErrorSintaxis;
+    return 3000;
+}
+
+Variant leerColumna(sqlite3_stmt* st, int columna)
+{
+    const int tipo = sqlite3_column_type(st, columna);
+    if (tipo == SQLITE_NULL)
+        return Variant::null();
+    const QString dec = tipoNormalizado(sqlite3_column_decltype(st, columna));
+    if (dec.contains("DATE") || dec.contains("TIME")) {
+        if (tipo == SQLITE_TEXT) {
+            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)));
+            const QDateTime f = Fecha::desdeTexto(t);
+            return f.isValid() ? Variant(f) : Variant(t);
+        }
+    }
+    if ((dec.contains("BOOL") || dec == "BIT" || dec == "YESNO") && tipo == SQLITE_INTEGER)
+        return Variant(sqlite3_column_int64(st, columna) != 0);
+    switch (tipo) {
+    case SQLITE_INTEGER:
+        if (dec.contains("REAL") || dec.contains("DOUB") || dec.contains("FLOA") || dec.contains("CURRENCY")
+            || dec.contains("NUMERIC") || dec.contains("DECIMAL") || dec.contains("SINGLE"))
+            return Variant(static_cast<double>(sqlite3_column_int64(st, columna)));
+        return Variant(static_cast<long long>(sqlite3_column_int64(st, columna)));
+    case SQLITE_FLOAT:
+        return Variant(sqlite3_column_double(st, columna));
+    case SQLITE_BLOB: {
+        const auto* datos = static_cast<const char*>(sqlite3_column_blob(st, columna));
+        return Variant(QByteArray(datos, sqlite3_column_bytes(st, columna)));
+    }
+    default: {
+        const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, columna));
+        return Variant(QString::fromUtf8(txt, sqlite3_column_bytes(st, columna)));
+    }
+    }
+}
+
+void vincularValor(sqlite3_stmt* st, int indice, const Variant& valor)
+{
+    switch (valor.tipo()) {
+    case Variant::Tipo::Empty:
+    case Variant::Tipo::Null:
+        sqlite3_bind_null(st, indice);
+        break;
+    case Variant::Tipo::Boolean:
+        sqlite3_bind_int64(st, indice, valor.toBool() ? -1 : 0);
+        break;
+    case Variant::Tipo::Long:
+        sqlite3_bind_int64(st, indice, valor.toLong());
+        break;
+    case Variant::Tipo::Double:
+        sqlite3_bind_double(st, indice, valor.toDouble());
+        break;
+    case Variant::Tipo::Date: {
+        const QByteArray t = Fecha::aTexto(valor.toDate()).toUtf8();
+        sqlite3_bind_text(st, indice, t.constData(), t.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Tipo::String: {
+        const QByteArray t = valor.toString().toUtf8();
+        sqlite3_bind_text(st, indice, t.constData(), t.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    case Variant::Tipo::Blob: {
+        const QByteArray b = valor.toBlob();
+        sqlite3_bind_blob(st, indice, b.constData(), b.size(), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& clave)
+{
+    return abrir(ruta, clave, Opciones{});
+}
+
+std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& clave, Opciones opciones)
+{
+    const bool existe = QFileInfo::exists(ruta);
+    if (!existe && !opciones.crear)
+        throw ErrorEjecucion(NumError::ArchivoBaseNoEncontrado, "No se encontró el archivo '" + ruta + "'.");
+    const bool sinCifrar = existe && QFileInfo(ruta).size() > 0 && esArchivoSinCifrar(ruta);
+
+    std::shared_ptr<Conexion> c(new Conexion());
+    c->m_ruta = ruta;
+    const int flags = SQLITE_OPEN_READWRITE | (opciones.crear ? SQLITE_OPEN_CREATE : 0);
+    const QByteArray r = ruta.toUtf8();
+    int rc = sqlite3_open_v2(r.constData(), &c->m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = c->m_db ? QString::fromUtf8(sqlite3_errmsg(c->m_db)) : QString();
+        c->cerrar();
+        throw ErrorEjecucion(NumError::ArchivoBaseNoEncontrado, "No se pudo abrir '" + ruta + "': " + msg);
+    }
+    sqlite3_extended_result_codes(c->m_db, 0);
+    sqlite3_busy_timeout(c->m_db, 5000);
+    if (!sinCifrar)
+        aplicarClave(c->m_db, clave);
+
+    // Reading the schema is the first access that needs the key: a wrong key fails here.
+    rc = sqlite3_exec(c->m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        const int numero = (rc == SQLITE_NOTADB) ? NumError::ClaveNoValida
+                           : (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) ? NumError::ArchivoEnUso
+                                                                        : numeroErrorSqlite(rc, sqlite3_errmsg(c->m_db), {});
+        c->cerrar();
+        if (numero == NumError::ClaveNoValida)
+            throw ErrorEjecucion(numero, "Contraseña no válida o el archivo no es una base de datos de finca.");
+        throw ErrorEjecucion(numero, "No se pudo abrir '" + ruta + "'.");
+    }
+
+    if (sinCifrar && !clave.isEmpty()) {
+        // A file that lost its key (or the template) gets the installation's key. The encrypted
+        // copy is written beside it and replaces it only once it is complete.
+        c->ejecutarScript("PRAGMA wal_checkpoint(TRUNCATE)");
+        const QString temporal = ruta + ".cifrando";
+        QFile::remove(temporal);
+        c->copiarA(temporal, clave);
+        c->cerrar();
+        QFile::remove(ruta + "-wal");
+        QFile::remove(ruta + "-shm");
+        if (!QFile::remove(ruta) || !QFile::rename(temporal, ruta)) {
+            QFile::remove(temporal);
+            throw ErrorEjecucion(NumError::ErrorDisco, "No se pudo proteger el archivo '" + ruta + "'.");
+        }
+        return abrir(ruta, clave, opciones);
+    }
+
+    if (opciones.exclusiva)
+        c->ejecutarScript("PRAGMA locking_mode=EXCLUSIVE");
+    c->ejecutarScript("PRAGMA journal_mode=WAL; PRAGMA foreign_keys=ON; PRAGMA synchronous=NORMAL");
+    if (opciones.exclusiva) {
+        // Take the lock now, so that a file held by another program is refused at the opening.
+        rc = sqlite3_exec(c->m_db, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) {
+            c->cerrar();
+            throw ErrorEjecucion(NumError::ArchivoEnUso, "El archivo '" + ruta + "' está en uso.");
+        }
+    }
+    return c;
+}
+
+Conexion::~Conexion()
+{
+    cerrar();
+}
+
+void Conexion::cerrar()
+{
+    for (sqlite3_stmt* st : std::as_const(m_cache))
+        sqlite3_finalize(st);
+    m_cache.clear();
+    m_clavesTabla.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Conexion::comprobarAbierta() const
+{
+    if (!m_db)
+        throw ErrorEjecucion(NumError::ObjetoInvalido, "El objeto no es válido o ya no está establecido.");
+}
+
+void Conexion::fallar(int codigo, const QString& sql) const
+{
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
+    throw ErrorEjecucion(numeroErrorSqlite(codigo, msg, sql), msg, sql.left(200));
+}
+
+sqlite3_stmt* Conexion::preparar(const QString& sql)
+{
+    comprobarAbierta();
+    auto it = m_cache.find(sql);
+    if (it != m_cache.end()) {
+        sqlite3_stmt* st = it.value();
+        m_cache.erase(it); // taken out while in use, so a nested use of the same text prepares its own
+        return st;
+    }
+    sqlite3_stmt* st = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(m_db, texto.constData(), texto.size(), &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(st);
+        fallar(rc, sql);
+    }
+    return st;
+}
+
+void Conexion::liberar(sqlite3_stmt* st, bool enCache)
+{
+    if (!st)
+        return;
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    const QString sql = QString::fromUtf8(sqlite3_sql(st));
+    if (!enCache || !m_db || m_cache.contains(sql) || m_cache.size() >= TamanoCache) {
+        sqlite3_finalize(st);
+        return;
+    }
+    m_cache.insert(sql, st);
+}
+
+void Conexion::vincular(sqlite3_stmt* st, const Parametros& parametros)
+{
+    const int esperados = sqlite3_bind_parameter_count(st);
+    if (static_cast<int>(parametros.size()) != esperados)
+        throw ErrorEjecucion(NumError::PocosParametros,
+                             QString("Se esperaban %1 parámetros y se pasaron %2.").arg(esperados).arg(parametros.size()));
+    for (int i = 0; i < esperados; ++i)
+        vincularValor(st, i + 1, parametros[static_cast<size_t>(i)]);
+}
+
+int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
+{
+    sqlite3_stmt* st = preparar(sql);
+    try {
+        vincular(st, parametros);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(st);
+            fallar(rc, sql);
+        }
+    } catch (...) {
+        liberar(st, false);
+        throw;
+    }
+    const int cambios = sqlite3_changes(m_db);
+    // Schema statements invalidate what we know of the tables.
+    if (empiezaCon(sql, "CREATE") || empiezaCon(sql, "DROP") || empiezaCon(sql, "ALTER")) {
+        m_clavesTabla.clear();
+        liberar(st, false);
+    } else {
+        liberar(st, true);
+    }
+    return cambios;
+}
+
+void Conexion::ejecutarScript(const QString& sql)
+{
+    comprobarAbierta();
+    char* error = nullptr;
+    const QByteArray texto = sql.toUtf8();
+    const int rc = sqlite3_exec(m_db, texto.constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString msg = error ? QString::fromUtf8(error) : QString();
+        sqlite3_free(error);
+        throw ErrorEjecucion(numeroErrorSqlite(rc, msg, sql), msg);
+    }
+    m_clavesTabla.clear();
+}
+
+Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
+{
+    sqlite3_stmt* st = preparar(sql);
+    Resultado r;
+    try {
+        vincular(st, parametros);
+        const int n = sqlite3_column_count(st);
+        r.columnas.reserve(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            Columna c;
+            c.nombre = QString::fromUtf8(sqlite3_column_name(st, i));
+            c.tipoDeclarado = tipoNormalizado(sqlite3_column_decltype(st, i));
+            if (const char* t = sqlite3_column_table_name(st, i))
+                c.tabla = QString::fromUtf8(t);
+            if (const char* o = sqlite3_column_origin_name(st, i))
+                c.columnaOrigen = QString::fromUtf8(o);
+            r.columnas.push_back(std::move(c));
+        }
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            std::vector<Variant> fila;
+            fila.reserve(static_cast<size_t>(n));
+            for (int i = 0; i < n; ++i)
+                fila.push_back(leerColumna(st, i));
+            r.filas.push_back(std::move(fila));
+        }
+        if (rc != SQLITE_DONE) {
+            sqlite3_reset(st);
+            fallar(rc, sql);
+        }
+    } catch (...) {
+        liberar(st, false);
+        throw;
+    }
+    liberar(st, true);
+    return r;
+}
+
+Variant Conexion::valorEscalar(const QString& sql, const Parametros& parametros)
+{
+    sqlite3_stmt* st = preparar(sql);
+    Variant v = Variant::null();
+    try {
+        vincular(st, parametros);
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            v = leerColumna(st, 0);
+        else if (rc != SQLITE_DONE) {
+            sqlite3_reset(st);
+            fallar(rc, sql);
+        }
+    } catch (...) {
+        liberar(st, false);
+        throw;
+    }
+    liberar(st, true);
+    return v;
+}
+
+int64_t Conexion::ultimoIdInsertado() const
+{
+    comprobarAbierta();
+    return sqlite3_last_insert_rowid(m_db);
+}
+
+bool Conexion::existeTabla(const QString& tabla)
+{
+    const Variant v = valorEscalar("SELECT count(*) FROM sqlite_master WHERE type IN ('table','view') AND name = ? COLLATE NOCASE",
+                                   {tabla});
+    return v.toLong() > 0;
+}
+
+QStringList Conexion::columnasClave(const QString& tabla)
+{
+    const QString clave = tabla.toLower();
+    auto it = m_clavesTabla.constFind(clave);
+    if (it != m_clavesTabla.constEnd())
+        return it.value();
+    const Resultado r = consultar("PRAGMA table_info(" + citarIdentificador(tabla) + ")");
+    std::vector<std::pair<int64_t, QString>> pk;
+    for (const auto& fila : r.filas) {
+        const int64_t orden = fila[5].toLong();
+        if (orden > 0)
+            pk.emplace_back(orden, fila[1].toString());
+    }
+    std::sort(pk.begin(), pk.end());
+    QStringList lista;
+    for (const auto& p : pk)
+        lista << p.second;
+    m_clavesTabla.insert(clave, lista);
+    return lista;
+}
+
+bool Conexion::tieneAutoIncremento(const QString& tabla)
+{
+    const Variant sql = valorEscalar("SELECT sql FROM sqlite_master WHERE type='table' AND name = ? COLLATE NOCASE", {tabla});
+    return sql.toString().contains("AUTOINCREMENT", Qt::CaseInsensitive);
+}
+
+void Conexion::cambiarClave(const QString& nueva)
+{
+    comprobarAbierta();
+    const QByteArray k = nueva.toUtf8();
+    const int rc = sqlite3_rekey(m_db, k.constData(), k.size());
+    if (rc != SQLITE_OK)
+        fallar(rc, "PRAGMA rekey");
+}
+
+void Conexion::copiarA(const QString& destino, const QString& clave)
+{
+    comprobarAbierta();
+    // sqlcipher_export copies schema and rows into an attached database with its own key;
+    // the file name and key are bound, never written into the statement.
+    {
+        // The copy starts as an empty file: the connection may not create files itself.
+        QFile vacio(destino);
+        if (!vacio.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw ErrorEjecucion(NumError::ErrorDisco, "No se pudo crear '" + destino + "'.");
+    }
+    ejecutar("ATTACH DATABASE ? AS copia KEY ?", {destino, clave});
+    try {
+        valorEscalar("SELECT sqlcipher_export('copia')");
+        ejecutar("DETACH DATABASE copia");
+    } catch (...) {
+        try {
+            ejecutar("DETACH DATABASE copia");
+        } catch (...) {
+        }
+        QFile::remove(destino);
+        throw;
+    }
+}
+
+} // namespace db

@@ -1,0 +1,101 @@
+// One open farm file: a SQLCipher database handle with the program's conventions (WAL, foreign
+// keys, canonical dates, bound parameters only, cached prepared statements) and SQLite's
+// failures turned into the engine error numbers the rest of the program tests.
+#pragma once
+
+#include "platform/core/Variant.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+using Parametros = std::vector<Variant>;
+
+// What a result column is: its name as selected, its declared type, and the base table and
+// column it comes from (empty for expressions).
+struct Columna {
+    QString nombre;
+    QString tipoDeclarado;
+    QString tabla;
+    QString columnaOrigen;
+};
+
+struct Resultado {
+    std::vector<Columna> columnas;
+    std::vector<std::vector<Variant>> filas;
+};
+
+class Conexion {
+public:
+    struct Opciones {
+        bool crear = false;      // create the file when it does not exist
+        bool exclusiva = false;  // no other connection may open the file while this one is open
+    };
+
+    // Opens a farm file with its key (empty: an unencrypted file). An unencrypted file opened
+    // with a key is encrypted with it first. Raises 3024 when the file is missing, 3031 when
+    // the key does not open it, 3356 when it is held exclusively elsewhere.
+    static std::shared_ptr<Conexion> abrir(const QString& ruta, const QString& clave, Opciones opciones);
+    static std::shared_ptr<Conexion> abrir(const QString& ruta, const QString& clave);
+
+    ~Conexion();
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+
+    void cerrar();
+    bool abierta() const { return m_db != nullptr; }
+    const QString& ruta() const { return m_ruta; }
+
+    // Runs one statement with bound parameters; returns the number of rows it changed.
+    int ejecutar(const QString& sql, const Parametros& parametros = {});
+    // Runs a script of several statements without parameters (schema files).
+    void ejecutarScript(const QString& sql);
+    // Runs a query and reads its whole result.
+    Resultado consultar(const QString& sql, const Parametros& parametros = {});
+    // First column of the first row, or Null when there is none.
+    Variant valorEscalar(const QString& sql, const Parametros& parametros = {});
+    int64_t ultimoIdInsertado() const;
+
+    bool existeTabla(const QString& tabla);
+    // Primary-key columns of a table in key order; empty when the table has none.
+    QStringList columnasClave(const QString& tabla);
+    bool tieneAutoIncremento(const QString& tabla);
+
+    // Changes the file's key (empty: remove the encryption).
+    void cambiarClave(const QString& nueva);
+    // Writes a consistent copy of the open database to another file with the given key.
+    void copiarA(const QString& destino, const QString& clave);
+
+    sqlite3* handle() const { return m_db; }
+
+private:
+    Conexion() = default;
+    sqlite3_stmt* preparar(const QString& sql);
+    void liberar(sqlite3_stmt* st, bool enCache);
+    void vincular(sqlite3_stmt* st, const Parametros& parametros);
+    void comprobarAbierta() const;
+    [[noreturn]] void fallar(int codigo, const QString& sql) const;
+
+    sqlite3* m_db = nullptr;
+    QString m_ruta;
+    QHash<QString, sqlite3_stmt*> m_cache;
+    QHash<QString, QStringList> m_clavesTabla;
+};
+
+// Reads a column of a statement as a Variant, by its declared type.
+Variant leerColumna(sqlite3_stmt* st, int columna);
+// Binds a Variant as parameter `indice` (1-based).
+void vincularValor(sqlite3_stmt* st, int indice, const Variant& valor);
+// The engine number and description for an SQLite result code and message.
+int numeroErrorSqlite(int codigo, const QString& mensaje, const QString& sql);
+// Quotes an identifier for SQL text (identifiers only ever come from the program's own lists).
+QString citarIdentificador(const QString& nombre);
+
+} // namespace db
