@@ -85,7 +85,7 @@ int Campo::Type() const
 {
     const Columna& c = m_rs->columna(m_indice);
     Variant muestra;
-    if (!m_rs->EOF_() && !m_rs->BOF_())
+    if (!m_rs->Eof() && !m_rs->Bof())
         muestra = m_rs->valor(m_indice);
     return m_rs->lado() == Lado::DAO ? codigoTipoDAO(c.tipoDeclarado, muestra) : codigoTipoADO(c.tipoDeclarado, muestra);
 }
@@ -149,7 +149,7 @@ void Recordset::comprobarActualizable() const
 void Recordset::comprobarFilaActual() const
 {
     comprobarAbierto();
-    if (EOF_() || BOF_())
+    if (Eof() || Bof())
         throw sinFilaActual();
 }
 
@@ -159,14 +159,14 @@ void Recordset::Close()
     m_pos = -1;
 }
 
-bool Recordset::EOF_() const
+bool Recordset::Eof() const
 {
     comprobarAbierto();
     const int n = static_cast<int>(m_datos->filas.size());
     return n == 0 || m_pos >= n;
 }
 
-bool Recordset::BOF_() const
+bool Recordset::Bof() const
 {
     comprobarAbierto();
     return m_datos->filas.empty() || m_pos < 0;

@@ -41,8 +41,8 @@ public:
     void Close();
 
     // Position. EOF and BOF are as the engine reports them: both true on an empty set.
-    bool EOF_() const;
-    bool BOF_() const;
+    bool Eof() const;
+    bool Bof() const;
     void MoveFirst();
     void MoveLast();
     void MoveNext();

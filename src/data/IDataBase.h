@@ -1,0 +1,48 @@
+// The data-access interface through which record classes, lists and reports run SQL on either
+// connection of the open farm file (or on another farm file) without caring which one carries
+// it. One object holds one connection and at most one current result set.
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+class IDataBase {
+public:
+    virtual ~IDataBase() = default;
+
+    // The connection the object works on; on creation the program-wide one.
+    virtual void setDatabase(std::shared_ptr<db::Conexion> conexion) = 0;
+    virtual std::shared_ptr<db::Conexion> Database() const = 0;
+    // Number of the last failed Execute (DAO side only; 0 on the ADO side).
+    virtual int ErrorNumber() const = 0;
+    // Opens the current result set on a query; values are bound, never written into the text.
+    virtual void OpenRecordset(const QString& sql, const db::Parametros& parametros = {}) = 0;
+    // True when the current result set is past its last row (or there is none).
+    virtual bool Eof() = 0;
+    virtual std::shared_ptr<db::Recordset> rs() const = 0;
+    virtual void CloseRecordset() = 0;
+    // The field of the current row by name or position; none when absent.
+    virtual std::optional<db::Campo> Fields(const QString& nombre) = 0;
+    virtual std::optional<db::Campo> Fields(int indice) = 0;
+    virtual int FieldsCount() = 0;
+    virtual bool FieldExists(const QString& nombre) = 0;
+    // Runs a statement that changes data or schema; true when it counts as done.
+    virtual bool Execute(const QString& sql, const db::Parametros& parametros = {}) = 0;
+    virtual void MoveNext() = 0;
+    virtual void MoveFirst() = 0;
+    virtual void MoveLast() = 0;
+    virtual void Move(int filas) = 0;
+    virtual int RecordCount() = 0;
+    // 0 for the ADO implementation, 1 for the DAO one.
+    virtual int ObtenerTipoConexion() const = 0;
+
+    // The value of a column of the current row; Null when the field is absent.
+    Variant valor(const QString& nombre)
+    {
+        const auto c = Fields(nombre);
+        return c ? c->Value() : Variant::null();
+    }
+};
