@@ -12,6 +12,7 @@ struct Estado {
     std::deque<std::pair<QString, Variant>> cola;
     std::vector<Pregunta> preguntas;
     std::function<void(const Pregunta&)> inesperado;
+    std::function<void(const Pregunta&)> alPreguntar;
 };
 
 Estado& estado()
@@ -51,6 +52,8 @@ Variant Guion::tomar(const Pregunta& pregunta, bool sinEleccion, const Variant& 
 {
     Estado& e = estado();
     e.preguntas.push_back(pregunta);
+    if (e.alPreguntar)
+        e.alPreguntar(pregunta);
     if (!e.cola.empty() && e.cola.front().first == pregunta.tipo && !sinEleccion) {
         Variant v = e.cola.front().second;
         e.cola.pop_front();
@@ -77,6 +80,12 @@ void Guion::limpiar()
 {
     estado().cola.clear();
     estado().preguntas.clear();
+    estado().alPreguntar = nullptr;
+}
+
+void Guion::alPreguntar(std::function<void(const Pregunta&)> accion)
+{
+    estado().alPreguntar = std::move(accion);
 }
 
 void Guion::alInesperado(std::function<void(const Pregunta&)> manejador)

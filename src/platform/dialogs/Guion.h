@@ -38,6 +38,10 @@ public:
     static int pendientes();
     static void limpiar();
 
+    // Called with every question before it is answered: a test plays the user who, say, fixes
+    // the cause of a failure before pressing Retry. Empty to remove.
+    static void alPreguntar(std::function<void(const Pregunta&)> accion);
+
     // What happens on an unexpected question; the default throws std::logic_error.
     static void alInesperado(std::function<void(const Pregunta&)> manejador);
 };
