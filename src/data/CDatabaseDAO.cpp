@@ -65,6 +65,12 @@ std::optional<db::Campo> CDatabaseDAO::campo(const std::function<db::Campo()>& o
 
 std::optional<db::Campo> CDatabaseDAO::Fields(const QString& nombre)
 {
+    // The common case needs no trap: a field of the open result set.
+    if (m_rs && m_rs->abierto()) {
+        const int i = m_rs->indiceCampo(nombre);
+        if (i >= 0)
+            return db::Campo(m_rs.get(), i);
+    }
     return campo([&] { return m_rs->Fields(nombre); });
 }
 

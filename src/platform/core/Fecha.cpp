@@ -41,6 +41,38 @@ QString aTexto(const QDateTime& valor)
     return normalizar(valor).toString(FormatoCanonico);
 }
 
+namespace {
+
+// Reads n digits at p; -1 when one of them is not a digit.
+int digitos(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+} // namespace
+
+QDateTime desdeTexto(QLatin1String texto)
+{
+    // The canonical form, read without the general parser: it is what every stored date is.
+    const char* p = texto.data();
+    if (texto.size() == 19 && p[4] == '-' && p[7] == '-' && p[10] == ' ' && p[13] == ':' && p[16] == ':') {
+        const int y = digitos(p, 4), m = digitos(p + 5, 2), d = digitos(p + 8, 2);
+        const int h = digitos(p + 11, 2), mi = digitos(p + 14, 2), s = digitos(p + 17, 2);
+        const QDate fecha(y, m, d);
+        const QTime hora(h, mi, s);
+        if (y >= 0 && m >= 0 && d >= 0 && h >= 0 && mi >= 0 && s >= 0 && fecha.isValid() && hora.isValid())
+            return crear(fecha, hora);
+        return {};
+    }
+    return desdeTexto(QString(texto));
+}
+
 QDateTime desdeTexto(const QString& texto)
 {
     const QString t = texto.trimmed();

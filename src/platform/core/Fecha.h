@@ -27,5 +27,6 @@ QString aTexto(const QDateTime& valor);
 // Reads the canonical text, or a date alone ("yyyy-MM-dd"), or the ISO form with a "T".
 // Returns an invalid QDateTime when the text is not a date.
 QDateTime desdeTexto(const QString& texto);
+QDateTime desdeTexto(QLatin1String texto);
 
 } // namespace Fecha

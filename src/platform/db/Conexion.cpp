@@ -101,25 +101,40 @@ int numeroErrorSqlite(int codigo, const QString& mensaje, const QString& sql)
     return 3000;
 }
 
+ClaseColumna claseDeColumna(sqlite3_stmt* st, int columna)
+{
+    const QString dec = tipoNormalizado(sqlite3_column_decltype(st, columna));
+    if (dec.contains("DATE") || dec.contains("TIME"))
+        return ClaseColumna::Fecha;
+    if (dec.contains("BOOL") || dec == "BIT" || dec == "YESNO")
+        return ClaseColumna::Booleano;
+    if (dec.contains("REAL") || dec.contains("DOUB") || dec.contains("FLOA") || dec.contains("CURRENCY")
+        || dec.contains("NUMERIC") || dec.contains("DECIMAL") || dec.contains("SINGLE"))
+        return ClaseColumna::Real;
+    return ClaseColumna::Otra;
+}
+
 Variant leerColumna(sqlite3_stmt* st, int columna)
+{
+    return leerColumna(st, columna, claseDeColumna(st, columna));
+}
+
+Variant leerColumna(sqlite3_stmt* st, int columna, ClaseColumna clase)
 {
     const int tipo = sqlite3_column_type(st, columna);
     if (tipo == SQLITE_NULL)
         return Variant::null();
-    const QString dec = tipoNormalizado(sqlite3_column_decltype(st, columna));
-    if (dec.contains("DATE") || dec.contains("TIME")) {
-        if (tipo == SQLITE_TEXT) {
-            const QString t = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, columna)));
-            const QDateTime f = Fecha::desdeTexto(t);
-            return f.isValid() ? Variant(f) : Variant(t);
-        }
+    if (clase == ClaseColumna::Fecha && tipo == SQLITE_TEXT) {
+        const auto* txt = reinterpret_cast<const char*>(sqlite3_column_text(st, columna));
+        const int largo = sqlite3_column_bytes(st, columna);
+        const QDateTime f = Fecha::desdeTexto(QLatin1String(txt, largo));
+        return f.isValid() ? Variant(f) : Variant(QString::fromUtf8(txt, largo));
     }
-    if ((dec.contains("BOOL") || dec == "BIT" || dec == "YESNO") && tipo == SQLITE_INTEGER)
+    if (clase == ClaseColumna::Booleano && tipo == SQLITE_INTEGER)
         return Variant(sqlite3_column_int64(st, columna) != 0);
     switch (tipo) {
     case SQLITE_INTEGER:
-        if (dec.contains("REAL") || dec.contains("DOUB") || dec.contains("FLOA") || dec.contains("CURRENCY")
-            || dec.contains("NUMERIC") || dec.contains("DECIMAL") || dec.contains("SINGLE"))
+        if (clase == ClaseColumna::Real)
             return Variant(static_cast<double>(sqlite3_column_int64(st, columna)));
         return Variant(static_cast<long long>(sqlite3_column_int64(st, columna)));
     case SQLITE_FLOAT:
@@ -360,7 +375,9 @@ Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
         vincular(st, parametros);
         const int n = sqlite3_column_count(st);
         r.columnas.reserve(static_cast<size_t>(n));
+        std::vector<ClaseColumna> clases(static_cast<size_t>(n));
         for (int i = 0; i < n; ++i) {
+            clases[static_cast<size_t>(i)] = claseDeColumna(st, i);
             Columna c;
             c.nombre = QString::fromUtf8(sqlite3_column_name(st, i));
             c.tipoDeclarado = tipoNormalizado(sqlite3_column_decltype(st, i));
@@ -375,7 +392,7 @@ Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
             std::vector<Variant> fila;
             fila.reserve(static_cast<size_t>(n));
             for (int i = 0; i < n; ++i)
-                fila.push_back(leerColumna(st, i));
+                fila.push_back(leerColumna(st, i, clases[static_cast<size_t>(i)]));
             r.filas.push_back(std::move(fila));
         }
         if (rc != SQLITE_DONE) {

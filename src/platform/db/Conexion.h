@@ -89,8 +89,12 @@ private:
     QHash<QString, QStringList> m_clavesTabla;
 };
 
+// How a column's stored values are read back, from its declared type.
+enum class ClaseColumna { Otra, Fecha, Booleano, Real };
+ClaseColumna claseDeColumna(sqlite3_stmt* st, int columna);
 // Reads a column of a statement as a Variant, by its declared type.
 Variant leerColumna(sqlite3_stmt* st, int columna);
+Variant leerColumna(sqlite3_stmt* st, int columna, ClaseColumna clase);
 // Binds a Variant as parameter `indice` (1-based).
 void vincularValor(sqlite3_stmt* st, int indice, const Variant& valor);
 // The engine number and description for an SQLite result code and message.
