@@ -1,14 +1,17 @@
 // Hatoris: the desktop program.
+#include "shell/RegistroFabricasPrograma.h"
+#include "shell/frmPrincipal.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("TELMAR");
     QCoreApplication::setApplicationName("Hatoris");
-    QMainWindow ventana;
-    ventana.setWindowTitle(" - Hatoris ");
+    shell::registrarFabricas();
+    frmPrincipal ventana;
+    ventana.MDIForm_Load();
     ventana.show();
     return app.exec();
 }

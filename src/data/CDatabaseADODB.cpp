@@ -82,13 +82,7 @@ int CDatabaseADODB::FieldsCount()
 
 bool CDatabaseADODB::FieldExists(const QString& nombre)
 {
-    if (!m_rs || !m_rs->abierto())
-        return false;
-    const QString buscado = nombre.toUpper();
-    for (const db::Columna& c : m_rs->columnas())
-        if (c.nombre.toUpper() == buscado)
-            return true;
-    return false;
+    return tieneCampo(m_rs, nombre);
 }
 
 bool CDatabaseADODB::Execute(const QString& sql, const db::Parametros& parametros)

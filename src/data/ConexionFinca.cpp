@@ -1,5 +1,9 @@
 #include "data/ConexionFinca.h"
 
+#include "data/CDatosFinca.h"
+#include "data/CParametrosVarios.h"
+#include "data/basClavesPantalla.h"
+
 std::shared_ptr<db::BaseDatosDAO> gBaseDatos;
 std::shared_ptr<db::ConexionADO> gConexionADO;
 QString gClaveBaseDatos;
@@ -16,10 +20,16 @@ void abrir(const QString& ruta)
     auto conexion = db::Conexion::abrir(ruta, gClaveBaseDatos);
     gBaseDatos = std::make_shared<db::BaseDatosDAO>(conexion);
     gConexionADO = std::make_shared<db::ConexionADO>(conexion);
+    // The shared holders of the farm record and parameters are read again from the new file
+    // at their next use; closing a file leaves them alone.
+    CDatosFinca::NullInstancia();
+    CParametrosVarios::NullInstancia();
 }
 
 void cerrar()
 {
+    // Screen passwords belong to the farm file: another file asks for its own.
+    basClavesPantalla::OlvidarClaves();
     if (gBaseDatos && gBaseDatos->conexion())
         gBaseDatos->conexion()->cerrar();
     gBaseDatos.reset();

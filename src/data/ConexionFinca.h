@@ -20,7 +20,8 @@ extern int gTipoDispositivo;
 namespace ConexionFinca {
 
 // Opens both connections on a farm file with the installation's password, protecting a file
-// that has none. Raises the engine's error (3024 missing, 3031 wrong password, 3356 in use).
+// that has none, and drops the shared farm record and parameters so that they are read from
+// the new file. Raises the engine's error (3024 missing, 3031 wrong password, 3356 in use).
 void abrir(const QString& ruta);
 // Closes both connections; nothing happens when none is open.
 void cerrar();

@@ -39,6 +39,18 @@ public:
     // 0 for the ADO implementation, 1 for the DAO one.
     virtual int ObtenerTipoConexion() const = 0;
 
+    // True when the current result set has a column of that name, in any letter case.
+    static bool tieneCampo(const std::shared_ptr<db::Recordset>& rs, const QString& nombre)
+    {
+        if (!rs || !rs->abierto())
+            return false;
+        const QString buscado = nombre.toUpper();
+        for (const db::Columna& c : rs->columnas())
+            if (c.nombre.toUpper() == buscado)
+                return true;
+        return false;
+    }
+
     // The value of a column of the current row; Null when the field is absent.
     Variant valor(const QString& nombre)
     {

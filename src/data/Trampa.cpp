@@ -11,6 +11,7 @@ Trampa::Trampa(QString procedimiento, QString objeto, int idAnimal)
 int Trampa::reportar(const ErrorEjecucion& error)
 {
     m_ultimoError = error.numero();
+    ++m_fallos;
     return ManejoErrores(error.numero(), error.descripcion(), m_procedimiento, m_objeto, m_paso, m_idAnimal);
 }
 

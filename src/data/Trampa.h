@@ -27,8 +27,10 @@ public:
     void setIdAnimal(int idAnimal) { m_idAnimal = idAnimal; }
     void setPaso(int numero) { m_paso = numero; }
     bool salio() const { return m_salio; }
-    // The last failure trapped (number 0 when none).
+    // The last failure trapped (number 0 when none) and how many were trapped, ignored ones
+    // included: a procedure whose result must say that something failed reads these.
     int ultimoError() const { return m_ultimoError; }
+    int fallos() const { return m_fallos; }
 
     // Hands one failure to the handler with this procedure's names and returns its answer.
     int reportar(const ErrorEjecucion& error);
@@ -40,4 +42,5 @@ private:
     int m_paso = 1;
     bool m_salio = false;
     int m_ultimoError = 0;
+    int m_fallos = 0;
 };

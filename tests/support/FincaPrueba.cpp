@@ -2,6 +2,8 @@
 
 #include "platform/dialogs/Guion.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/settings/CarpetaAjustes.h"
+#include "platform/settings/Instalacion.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +23,9 @@ void FincaPrueba::SetUp()
     ASSERT_TRUE(m_dir.isValid());
     fs::AppPaths::establecerCarpetaPrograma(m_dir.path());
     fs::AppPaths::establecerCarpetaDatosUsuario(m_dir.path() + "/usuario");
+    // Workstation settings and the installation file live in the test's folder too.
+    settings::establecerCarpetaAjustes(m_dir.path() + "/ajustes");
+    settings::Instalacion::establecerRuta(m_dir.path() + "/Hatoris.ini");
     dialogs::Guion::limpiar();
     gClaveBaseDatos.clear();
     gModoFinca = 0;
@@ -32,6 +37,7 @@ void FincaPrueba::TearDown()
     EXPECT_EQ(dialogs::Guion::pendientes(), 0) << "respuestas del guion sin usar";
     dialogs::Guion::limpiar();
     gClaveBaseDatos.clear();
+    settings::Instalacion::establecerRuta(QString());
 }
 
 QString FincaPrueba::crearFinca(const QString& nombre)

@@ -326,15 +326,14 @@ void Conexion::vincular(sqlite3_stmt* st, const Parametros& parametros)
         vincularValor(st, i + 1, parametros[static_cast<size_t>(i)]);
 }
 
-int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
+template <typename F>
+void Conexion::conSentencia(const QString& sql, const Parametros& parametros, F&& pasos)
 {
     sqlite3_stmt* st = preparar(sql);
     try {
         vincular(st, parametros);
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
-        }
-        if (rc != SQLITE_DONE) {
+        const int rc = pasos(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
             sqlite3_reset(st);
             fallar(rc, sql);
         }
@@ -342,15 +341,22 @@ int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
         liberar(st, false);
         throw;
     }
-    const int cambios = sqlite3_changes(m_db);
-    // Schema statements invalidate what we know of the tables.
-    if (empiezaCon(sql, "CREATE") || empiezaCon(sql, "DROP") || empiezaCon(sql, "ALTER")) {
+    // Schema statements change what we know of the tables and are not worth keeping.
+    const bool esquema = empiezaCon(sql, "CREATE") || empiezaCon(sql, "DROP") || empiezaCon(sql, "ALTER");
+    if (esquema)
         m_clavesTabla.clear();
-        liberar(st, false);
-    } else {
-        liberar(st, true);
-    }
-    return cambios;
+    liberar(st, !esquema);
+}
+
+int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
+{
+    conSentencia(sql, parametros, [](sqlite3_stmt* st) {
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        }
+        return rc;
+    });
+    return sqlite3_changes(m_db);
 }
 
 void Conexion::ejecutarScript(const QString& sql)
@@ -369,10 +375,8 @@ void Conexion::ejecutarScript(const QString& sql)
 
 Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
 {
-    sqlite3_stmt* st = preparar(sql);
     Resultado r;
-    try {
-        vincular(st, parametros);
+    conSentencia(sql, parametros, [&r](sqlite3_stmt* st) {
         const int n = sqlite3_column_count(st);
         r.columnas.reserve(static_cast<size_t>(n));
         std::vector<ClaseColumna> clases(static_cast<size_t>(n));
@@ -395,36 +399,20 @@ Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
                 fila.push_back(leerColumna(st, i, clases[static_cast<size_t>(i)]));
             r.filas.push_back(std::move(fila));
         }
-        if (rc != SQLITE_DONE) {
-            sqlite3_reset(st);
-            fallar(rc, sql);
-        }
-    } catch (...) {
-        liberar(st, false);
-        throw;
-    }
-    liberar(st, true);
+        return rc;
+    });
     return r;
 }
 
 Variant Conexion::valorEscalar(const QString& sql, const Parametros& parametros)
 {
-    sqlite3_stmt* st = preparar(sql);
     Variant v = Variant::null();
-    try {
-        vincular(st, parametros);
+    conSentencia(sql, parametros, [&v](sqlite3_stmt* st) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
             v = leerColumna(st, 0);
-        else if (rc != SQLITE_DONE) {
-            sqlite3_reset(st);
-            fallar(rc, sql);
-        }
-    } catch (...) {
-        liberar(st, false);
-        throw;
-    }
-    liberar(st, true);
+        return rc;
+    });
     return v;
 }
 

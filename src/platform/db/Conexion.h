@@ -68,7 +68,9 @@ public:
     QStringList columnasClave(const QString& tabla);
     bool tieneAutoIncremento(const QString& tabla);
 
-    // Changes the file's key (empty: remove the encryption).
+    // Changes the key of an encrypted file to another non-empty key. Removing or adding the
+    // encryption goes through `copiarA` into a new file instead: the engine cannot re-key
+    // between an encrypted and a plain file in place.
     void cambiarClave(const QString& nueva);
     // Writes a consistent copy of the open database to another file with the given key.
     void copiarA(const QString& destino, const QString& clave);
@@ -81,6 +83,10 @@ private:
     void liberar(sqlite3_stmt* st, bool enCache);
     void vincular(sqlite3_stmt* st, const Parametros& parametros);
     void comprobarAbierta() const;
+    // Prepares, binds and runs a statement through `pasos` (which steps it and returns the last
+    // result code), turning a failure into the engine's error and keeping the prepared form.
+    template <typename F>
+    void conSentencia(const QString& sql, const Parametros& parametros, F&& pasos);
     [[noreturn]] void fallar(int codigo, const QString& sql) const;
 
     sqlite3* m_db = nullptr;

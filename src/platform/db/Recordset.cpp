@@ -383,18 +383,45 @@ void Recordset::Update()
     d.filaEditada = -1;
 }
 
+QMap<QString, std::vector<int>> Recordset::columnasPorTabla() const
+{
+    // Columns grouped by the base table they come from; a join writes each of its tables.
+    QMap<QString, std::vector<int>> porTabla;
+    const auto& cols = m_datos->columnas;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (!cols[i].tabla.isEmpty() && !cols[i].columnaOrigen.isEmpty())
+            porTabla[cols[i].tabla].push_back(static_cast<int>(i));
+    if (porTabla.isEmpty())
+        throw ErrorEjecucion(NumError::NoActualizable, "No se puede actualizar: la consulta no tiene tablas base.");
+    return porTabla;
+}
+
+QString Recordset::condicionDeFila(const QString& tabla, const std::vector<int>& cols, const Fila& fila,
+                                   Parametros& valores) const
+{
+    // The row is found by its table's key when the key was selected, else by all its values
+    // as they were read.
+    const auto& columnas = m_datos->columnas;
+    const QStringList clave = m_conexion->columnasClave(tabla);
+    std::vector<int> condicion;
+    for (const QString& k : clave)
+        for (int i : cols)
+            if (columnas[static_cast<size_t>(i)].columnaOrigen.compare(k, Qt::CaseInsensitive) == 0)
+                condicion.push_back(i);
+    if (clave.isEmpty() || static_cast<int>(condicion.size()) != clave.size())
+        condicion = cols;
+    QStringList partes;
+    for (int i : condicion) {
+        partes << citarIdentificador(columnas[static_cast<size_t>(i)].columnaOrigen) + " IS ?";
+        valores.push_back(fila.originales[static_cast<size_t>(i)]);
+    }
+    return partes.join(" AND ");
+}
+
 void Recordset::escribirFila(Fila& fila, bool nueva)
 {
     Datos& d = *m_datos;
-    // Columns grouped by the base table they come from; a join writes each of its tables.
-    QMap<QString, std::vector<int>> porTabla;
-    for (size_t i = 0; i < d.columnas.size(); ++i) {
-        const Columna& c = d.columnas[i];
-        if (!c.tabla.isEmpty() && !c.columnaOrigen.isEmpty())
-            porTabla[c.tabla].push_back(static_cast<int>(i));
-    }
-    if (porTabla.isEmpty())
-        throw ErrorEjecucion(NumError::NoActualizable, "No se puede actualizar: la consulta no tiene tablas base.");
+    const auto porTabla = columnasPorTabla();
 
     for (auto it = porTabla.cbegin(); it != porTabla.cend(); ++it) {
         const QString& tabla = it.key();
@@ -436,52 +463,19 @@ void Recordset::escribirFila(Fila& fila, bool nueva)
         }
         if (asignaciones.isEmpty())
             continue;
-        QStringList condiciones;
-        const QStringList clave = m_conexion->columnasClave(tabla);
-        std::vector<int> columnasCondicion;
-        for (const QString& k : clave)
-            for (int i : cols)
-                if (d.columnas[static_cast<size_t>(i)].columnaOrigen.compare(k, Qt::CaseInsensitive) == 0)
-                    columnasCondicion.push_back(i);
-        if (clave.isEmpty() || static_cast<int>(columnasCondicion.size()) != clave.size())
-            columnasCondicion = cols; // no key selected: find the row by all its values as read
-        for (int i : columnasCondicion) {
-            condiciones << citarIdentificador(d.columnas[static_cast<size_t>(i)].columnaOrigen) + " IS ?";
-            valores.push_back(fila.originales[static_cast<size_t>(i)]);
-        }
-        m_conexion->ejecutar("UPDATE " + citarIdentificador(tabla) + " SET " + asignaciones.join(',') + " WHERE "
-                                 + condiciones.join(" AND "),
+        const QString condicion = condicionDeFila(tabla, cols, fila, valores);
+        m_conexion->ejecutar("UPDATE " + citarIdentificador(tabla) + " SET " + asignaciones.join(',') + " WHERE " + condicion,
                              valores);
     }
 }
 
 void Recordset::borrarFila(const Fila& fila)
 {
-    Datos& d = *m_datos;
-    QMap<QString, std::vector<int>> porTabla;
-    for (size_t i = 0; i < d.columnas.size(); ++i) {
-        const Columna& c = d.columnas[i];
-        if (!c.tabla.isEmpty() && !c.columnaOrigen.isEmpty())
-            porTabla[c.tabla].push_back(static_cast<int>(i));
-    }
-    if (porTabla.isEmpty())
-        throw ErrorEjecucion(NumError::NoActualizable, "No se puede eliminar: la consulta no tiene tablas base.");
+    const auto porTabla = columnasPorTabla();
     for (auto it = porTabla.cbegin(); it != porTabla.cend(); ++it) {
-        const QStringList clave = m_conexion->columnasClave(it.key());
-        std::vector<int> condicion;
-        for (const QString& k : clave)
-            for (int i : it.value())
-                if (d.columnas[static_cast<size_t>(i)].columnaOrigen.compare(k, Qt::CaseInsensitive) == 0)
-                    condicion.push_back(i);
-        if (clave.isEmpty() || static_cast<int>(condicion.size()) != clave.size())
-            condicion = it.value();
-        QStringList condiciones;
         Parametros valores;
-        for (int i : condicion) {
-            condiciones << citarIdentificador(d.columnas[static_cast<size_t>(i)].columnaOrigen) + " IS ?";
-            valores.push_back(fila.originales[static_cast<size_t>(i)]);
-        }
-        m_conexion->ejecutar("DELETE FROM " + citarIdentificador(it.key()) + " WHERE " + condiciones.join(" AND "), valores);
+        const QString condicion = condicionDeFila(it.key(), it.value(), fila, valores);
+        m_conexion->ejecutar("DELETE FROM " + citarIdentificador(it.key()) + " WHERE " + condicion, valores);
     }
 }
 

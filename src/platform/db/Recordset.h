@@ -6,6 +6,7 @@
 
 #include "platform/db/Conexion.h"
 
+#include <QMap>
 #include <memory>
 
 namespace db {
@@ -108,6 +109,9 @@ private:
     void comprobarFilaActual() const;
     int indiceRequerido(const QString& nombre) const;
     int posicionDeId(int id) const;
+    QMap<QString, std::vector<int>> columnasPorTabla() const;
+    QString condicionDeFila(const QString& tabla, const std::vector<int>& cols, const Fila& fila,
+                            Parametros& valores) const;
     void escribirFila(Fila& fila, bool nueva);
     void borrarFila(const Fila& fila);
     Campo crearCampo(int indice) { return Campo(this, indice); }

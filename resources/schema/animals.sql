@@ -1,0 +1,196 @@
+-- Tables of the animals and their breeds.
+
+-- Breed catalogue. Compositions refer to breeds by id; composition texts use the short name.
+CREATE TABLE Razas (
+    IDRaza INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(50) COLLATE NOCASE,
+    NombreCorto VARCHAR(10) COLLATE NOCASE,
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidListaRaza VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
+        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+);
+
+-- Breed composition of an animal (of a lot on a fattening farm): up to four breeds, each the
+-- fraction Num/Den; a slot is empty when its breed id is 0.
+CREATE TABLE RazaAnimales (
+    IDAnimal INTEGER,
+    IDRaza1 INTEGER DEFAULT 0,
+    Num1 REAL DEFAULT 0,
+    Den1 REAL DEFAULT 0,
+    IDRaza2 INTEGER DEFAULT 0,
+    Num2 REAL DEFAULT 0,
+    Den2 REAL DEFAULT 0,
+    IDRaza3 INTEGER DEFAULT 0,
+    Num3 REAL DEFAULT 0,
+    Den3 REAL DEFAULT 0,
+    IDRaza4 INTEGER DEFAULT 0,
+    Num4 REAL DEFAULT 0,
+    Den4 REAL DEFAULT 0,
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAnimalRaza VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
+        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE UNIQUE INDEX RazaAnimales_IDAnimal ON RazaAnimales (IDAnimal);
+
+-- Breed composition of a litter, in the same form.
+CREATE TABLE RazaCamada (
+    IDCamada INTEGER,
+    IDRaza1 INTEGER DEFAULT 0,
+    Num1 REAL DEFAULT 0,
+    Den1 REAL DEFAULT 0,
+    IDRaza2 INTEGER DEFAULT 0,
+    Num2 REAL DEFAULT 0,
+    Den2 REAL DEFAULT 0,
+    IDRaza3 INTEGER DEFAULT 0,
+    Num3 REAL DEFAULT 0,
+    Den3 REAL DEFAULT 0,
+    IDRaza4 INTEGER DEFAULT 0,
+    Num4 REAL DEFAULT 0,
+    Den4 REAL DEFAULT 0,
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidRazaCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
+        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE UNIQUE INDEX RazaCamada_IDCamada ON RazaCamada (IDCamada);
+
+-- One row per composition with the names of its breeds. Readers take the columns by position
+-- (a group of five per breed starting at 1, 6, 11 and 16: id, numerator, denominator, name,
+-- short name) or by name, so both the order and the names are fixed.
+CREATE VIEW cns_Razas AS
+SELECT RazaAnimales.IDAnimal AS IDAnimal,
+       RazaAnimales.IDRaza1 AS IDRaza1, RazaAnimales.Num1 AS Num1, RazaAnimales.Den1 AS Den1,
+       Razas.Nombre AS "Razas.Nombre", Razas.NombreCorto AS "Razas.NombreCorto",
+       RazaAnimales.IDRaza2 AS IDRaza2, RazaAnimales.Num2 AS Num2, RazaAnimales.Den2 AS Den2,
+       Razas_1.Nombre AS "Razas_1.Nombre", Razas_1.NombreCorto AS "Razas_1.NombreCorto",
+       RazaAnimales.IDRaza3 AS IDRaza3, RazaAnimales.Num3 AS Num3, RazaAnimales.Den3 AS Den3,
+       Razas_2.Nombre AS "Razas_2.Nombre", Razas_2.NombreCorto AS "Razas_2.NombreCorto",
+       RazaAnimales.IDRaza4 AS IDRaza4, RazaAnimales.Num4 AS Num4, RazaAnimales.Den4 AS Den4,
+       Razas_3.Nombre AS "Razas_3.Nombre", Razas_3.NombreCorto AS "Razas_3.NombreCorto"
+FROM RazaAnimales
+LEFT JOIN Razas ON Razas.IDRaza = RazaAnimales.IDRaza1
+LEFT JOIN Razas AS Razas_1 ON Razas_1.IDRaza = RazaAnimales.IDRaza2
+LEFT JOIN Razas AS Razas_2 ON Razas_2.IDRaza = RazaAnimales.IDRaza3
+LEFT JOIN Razas AS Razas_3 ON Razas_3.IDRaza = RazaAnimales.IDRaza4;
+
+-- One row per animal (or semen straw); the number is chosen by the program (largest + 1000).
+CREATE TABLE Animales (
+    IDAnimal INTEGER PRIMARY KEY,
+    Nombre VARCHAR(50) COLLATE NOCASE,
+    NombreAlterno VARCHAR(50) COLLATE NOCASE,
+    Sexo BOOLEAN DEFAULT 0,
+    EsPajilla BOOLEAN DEFAULT 0,
+    Nacimiento DATETIME,
+    IngresoSistema DATETIME,
+    Color VARCHAR(50),
+    IDPadre INTEGER,
+    NumAsocPadre VARCHAR(50) COLLATE NOCASE,
+    IDMadre INTEGER,
+    NumAsocMadre VARCHAR(50) COLLATE NOCASE,
+    NumAsoc VARCHAR(50) COLLATE NOCASE,
+    Puntaje VARCHAR(50),
+    Rep BOOLEAN DEFAULT 0,
+    TransferenciaEmbrion BOOLEAN DEFAULT 0,
+    MadreReceptora INTEGER,
+    EdadEmbrion VARCHAR(50),
+    Presente BOOLEAN DEFAULT -1,
+    Vivo BOOLEAN DEFAULT -1,
+    FechaIngresoGranja DATETIME,
+    Motivodeingreso INTEGER,
+    Origen VARCHAR(50),
+    Fechadesalida DATETIME,
+    MotivoSalida INTEGER,
+    Destino INTEGER,
+    ValorIngreso CURRENCY,
+    ValorActual CURRENCY,
+    ValorSalida CURRENCY,
+    FechaCastracion DATETIME,
+    FechaDestete DATETIME,
+    IDTipoDestete INTEGER,
+    idPosicionPrefijo INTEGER,
+    idPosConsLetra INTEGER,
+    idPosIdentif INTEGER,
+    Comentarios TEXT,
+    PosicionTatuaje VARCHAR(50),
+    NumeroMicrochip VARCHAR(50) COLLATE NOCASE,
+    FechaAsignMicro DATETIME,
+    Familia VARCHAR(50) COLLATE NOCASE,
+    Criador VARCHAR(100),
+    Imagen BLOB,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAnimal VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Animales_Nombre ON Animales (Nombre);
+CREATE INDEX Animales_NumeroMicrochip ON Animales (NumeroMicrochip);
+CREATE INDEX Animales_NumAsoc ON Animales (NumAsoc);
+CREATE INDEX Animales_IDMadre ON Animales (IDMadre);
+
+-- The identifications of each animal, one row per animal; farms add a column per
+-- identification type of their own.
+CREATE TABLE Identificacion (
+    IDIdentificacion INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Nombre VARCHAR(50) COLLATE NOCASE,
+    Orejera VARCHAR(50) COLLATE NOCASE,
+    IdentificacionNacional VARCHAR(50) COLLATE NOCASE,
+    IdentificacionSanitaria VARCHAR(50) COLLATE NOCASE,
+    CertificadoADN VARCHAR(50) COLLATE NOCASE,
+    Otra VARCHAR(50) COLLATE NOCASE,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Identificacion_IDAnimal ON Identificacion (IDAnimal);
+CREATE INDEX Identificacion_Orejera ON Identificacion (Orejera);
+
+-- Entries of animals into the farm (births, purchases, re-entries).
+CREATE TABLE EntradaAnimales (
+    IDEntradaAnimales INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    IDMotivoEntrada INTEGER,
+    Origen VARCHAR(50),
+    GuiaMovilizacion VARCHAR(50),
+    IDTransaccion INTEGER,
+    IDGranja INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAnimalEntrada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal);
+
+-- Entry motives; the template carries them. Id 1 is birth, id 5 a re-entry.
+CREATE TABLE ListaMotivosEntrada (
+    IDMotivoEntrada INTEGER PRIMARY KEY,
+    NombreMotivo VARCHAR(50) COLLATE NOCASE,
+    GuidListaMotivoEntrada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (1, 'Nacimiento');
+INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (2, 'Compra');
+INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (3, 'Donación');
+INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (4, 'Traslado');
+INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (5, 'Reingreso');
+
+-- Exits of animals from the farm.
+CREATE TABLE SalidaAnimales (
+    IDSalidaAnimales INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    IDMotivoSalida INTEGER,
+    IDMotivoVenta INTEGER,
+    IDDiagnostico INTEGER,
+    IDTransaccion INTEGER,
+    Destino INTEGER,
+    Factura VARCHAR(50),
+    GuiaMovilizacion VARCHAR(50),
+    ActaDefuncion VARCHAR(50),
+    Observaciones TEXT,
+    Peso REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAnimalSalida VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal);

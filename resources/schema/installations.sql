@@ -1,0 +1,45 @@
+-- Tables of the installations (farm, shed, pen, cage) and of the stays of animals in them.
+
+CREATE TABLE Potreros (
+    IDPotrero INTEGER PRIMARY KEY AUTOINCREMENT,
+    Nombre VARCHAR(50) COLLATE NOCASE,
+    Area REAL,
+    FuentesDeAgua VARCHAR(50),
+    TipoPasto VARCHAR(50),
+    Topografia VARCHAR(50),
+    IDPastoreo INTEGER,
+    Activo BOOLEAN DEFAULT -1,
+    IDPersona INTEGER,
+    Persona VARCHAR(50),
+    Ubicacion VARCHAR(50),
+    IDPotreroPadre INTEGER,
+    TipoInstalacion INTEGER,
+    IDNombreCompuesto VARCHAR(255) COLLATE NOCASE,
+    IDDispositivoITH INTEGER,
+    TipoPiso VARCHAR(50),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidListaPotrero VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+
+-- One row per stay of an animal (or, on a farm worked by lots, of a lot) in an installation.
+CREATE TABLE Pastoreo (
+    IDPotrero INTEGER,
+    IDAnimal INTEGER,
+    FechaEntrada DATETIME,
+    FechaSalida DATETIME,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidPastoreo VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Pastoreo_IDAnimal ON Pastoreo (IDAnimal, FechaEntrada);
+
+CREATE TABLE ListaTipoInstalacion (
+    IDTipoInstalacion INTEGER PRIMARY KEY,
+    Nombre VARCHAR(50),
+    GuidTipoInstalacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (1, 'Granja');
+INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (2, 'Galpón');
+INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (3, 'Corral');
+INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (4, 'Jaula');

@@ -1,0 +1,11 @@
+-- Tables of the listing engine.
+
+-- The listing period: exactly one row, always updated whole, never inserted or deleted by the
+-- program. Readers use it as a one-row table in their statements.
+CREATE TABLE FechasListados (
+    Proyeccion DATETIME,
+    Inicial DATETIME,
+    Final DATETIME
+);
+INSERT INTO FechasListados (Proyeccion, Inicial, Final)
+    VALUES ('2000-01-01 00:00:00', '1900-01-01 00:00:00', '2000-01-01 00:00:00');

@@ -1,0 +1,189 @@
+// The animal entity: one row of `Animales` (a sow, gilt, boar, piglet or semen straw) plus the
+// values that live beside it (ear tag, breed composition, the first stay and parity of a new
+// animal). Ids, money values and codes are numbers where -1 means none; dates are held as
+// "dd/MM/yyyy" text, so reading a date that was never set fails with a type mismatch.
+#pragma once
+
+#include "platform/db/Conexion.h"
+
+#include <QDate>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class CIdentificacion;
+class IDataBase;
+namespace db {
+class Recordset;
+}
+
+class CAnimal {
+public:
+    CAnimal();
+    ~CAnimal();
+    CAnimal(const CAnimal&) = delete;
+    CAnimal& operator=(const CAnimal&) = delete;
+
+    // Plain properties: a value and nothing else.
+    QString Madre;
+    QString Padre;
+    Variant FechaSalidaTemp = Variant::null();
+    double IDAnimal = -1;
+    QString NombreAnimal;
+    QString NombreFamiliar;
+    QString Familia;
+    bool Sexo = false;  // true = female
+    bool EsPajilla = false;
+    bool EsNuevoAnimal = true;
+    double ValorIngreso = -1;
+    double ValorActual = -1;
+    double ValorSalida = -1;
+    double idMotivoIngreso = -1;
+    bool Presente = true;
+    double IDMotivoSalida = -1;
+    QString sFechaSalidaGranja;
+    QString NumeroRegistro;
+    QString sIngresoSistema;
+    QString Puntaje;
+    double IDPadre = -1;
+    double IDMadre = -1;
+    double idTipoDestete = -1;
+    double idPosicionPrefijo = -1;
+    double IdPosConsLetra = -1;
+    double idPosicIdentif = -1;
+    QString Comentarios;
+    QString Criador;
+    QString Color;
+    QString NumeroAsociacionPadre;
+    QString NumeroAsociacionMadre;
+    bool EsReproductor = false;
+    bool EsEmbrion = false;
+    double IdMadreReceptora = -1;
+    QString EdadEmbrion;
+    bool EsCastrado = false;
+    QString Microchip;
+    QString PosicionTatuaje;
+    QString NumeroParto;
+    QString sFechaDestete;
+    // Breed composition: breeds 1 to 4 at indexes 0 to 3.
+    std::array<double, 4> IDRaza{-1, -1, -1, -1};
+    std::array<double, 4> Num{0, 0, 0, 0};
+    std::array<double, 4> Den{0, 0, 0, 0};
+
+    // Properties with a rule.
+    QString MensajeError() const { return m_mensajeError; }
+    QString SexoNombre() const;
+    // Presence from a text: "P" or "PRESENTE" in any case, blanks not trimmed.
+    void setPresenteTexto(const QString& texto);
+    // Lookups both ways; each runs one query, nothing is cached. `n` is the breed, 1 to 4.
+    QString MotivoIngreso();
+    void setMotivoIngreso(const QString& nombre);
+    QString TipoDestete();
+    void setTipoDestete(const QString& nombre);
+    QString Raza(int n);
+    void setRaza(int n, const QString& nombre);
+    QString RazaPrefijo(int n);
+    void setRazaPrefijo(int n, const QString& prefijo);
+    // Setting a percentage also sets the breed's fraction to p/100.
+    double PorcentajeRaza(int n) const;
+    void setPorcentajeRaza(int n, double porcentaje);
+
+    // Dates held as text. A getter raises 13 when the text is empty or not a date.
+    QDate FechaNacimiento() const { return leerFecha(m_fechaNacimiento); }
+    void setFechaNacimiento(const QDateTime& f) { m_fechaNacimiento = textoFecha(f); }
+    QDate FechaIngresoGranja() const { return leerFecha(m_fechaIngresoGranja); }
+    void setFechaIngresoGranja(const QDateTime& f) { m_fechaIngresoGranja = textoFecha(f); }
+    QDate FechaSalidaGranja() const { return leerFecha(sFechaSalidaGranja); }
+    void setFechaSalidaGranja(const QDateTime& f) { sFechaSalidaGranja = textoFecha(f); }
+    QDate FechaIngresoSistema() const { return leerFecha(sIngresoSistema); }
+    void setFechaIngresoSistema(const QDateTime& f) { sIngresoSistema = textoFecha(f); }
+    QDate FechaParto() const { return leerFecha(m_fechaParto); }
+    void setFechaParto(const QDateTime& f) { m_fechaParto = textoFecha(f); }
+    QDate FechaCastrado() const { return leerFecha(m_fechaCastrado); }
+    void setFechaCastrado(const QDateTime& f) { m_fechaCastrado = textoFecha(f); }
+    QDate FechaDestete() const { return leerFecha(sFechaDestete); }
+    void setFechaDestete(const QDateTime& f) { sFechaDestete = textoFecha(f); }
+    QDate FechaEntrada() const { return leerFecha(m_fechaEntrada); }
+    void setFechaEntrada(const QDateTime& f) { m_fechaEntrada = textoFecha(f); }
+    // The date texts themselves, as the loader and the saves handle them.
+    QString textoFechaNacimiento() const { return m_fechaNacimiento; }
+    QString textoFechaIngresoGranja() const { return m_fechaIngresoGranja; }
+    QString textoFechaCastrado() const { return m_fechaCastrado; }
+    QString textoFechaEntrada() const { return m_fechaEntrada; }
+    QString textoFechaParto() const { return m_fechaParto; }
+
+    // The listing work table, as an updatable result set (null when the query was abandoned).
+    std::shared_ptr<db::Recordset> AnimalesInventarioUNO();
+    // The same after setting the listing period to the last 1825 days ending today.
+    std::shared_ptr<db::Recordset> AnimalesParaRegistroUNO();
+    // Checks a record that is still to be created; empty when every check passes, else the
+    // first failing check's message and CR LF. A straw with a breed is saved here.
+    QString validarDatosAnimal(const QString& strNombre, bool EsPajilla, const QString& strRaza,
+                               const QString& strFechaDestete, bool bolSexo);
+
+    // Finding and numbering.
+    double BuscarConsecutivoAnimal();
+    void Init(int pIDAnimal);
+    std::unique_ptr<CAnimal> BuscarAnimal(int IDAnimal, bool BuscarPadre);
+    std::unique_ptr<CAnimal> BuscarAnimalCorto(int IDAnimal, bool BuscarPadre);
+    std::unique_ptr<CAnimal> BuscarAnimalChip(const QString& Microchip, bool BuscarPadre);
+    std::unique_ptr<CAnimal> BuscarAnimalNombreYNombreFamiliar(const QString& pNombre, const QString& pNombreFamiliar,
+                                                               bool BuscarPadre);
+    bool BuscarAnimalNombreExiste(const QString& pNombre);
+    int BuscarAnimalNombreExisteCuenta(const QString& pNombre);
+    std::unique_ptr<CAnimal> BuscarAnimalNombre(const QString& Nombre, bool BuscarPadre);
+    std::unique_ptr<CAnimal> BuscarAnimalNombreYMicrochip(const QString& pNombre, const QString& pMicrochip,
+                                                          bool BuscarPadre);
+    std::unique_ptr<CAnimal> BuscarAnimalNombreYMadre(const QString& Nombre, int IDMadre, bool BuscarPadre);
+
+    // Age, value and category at a date.
+    int EdadAnimal(const QDateTime& Fecha);
+    int EdadAnimalDias(const QDateTime& Fecha);
+    double BuscarValorAnimal(const QDateTime& Fecha);
+    QString CategoriaAnimal(const QDateTime& Fecha);
+
+    // Saving without the animal window: numbers a new animal, writes its row, entry record,
+    // exit changes, identification, family, stay, parity rows, parents' registry numbers and
+    // breed composition. False when a failure reached the handler.
+    bool GrabarAnimal();
+    void GrabarSoloNombre();
+    void GrabarFamilia();
+    void GrabarNombre();
+    void GrabarIdentificacion();
+    // The family of an animal's dam; the proposed one when the dam has none.
+    QString ObtenerFamiliaAnimalPorIDAnimal(int idAnimal, const QString& familiaPropuesta);
+    void AsignarFamilia(int idAnimal, const QString& familiaPropuesta);
+
+    // Breed composition of the stored animal.
+    void BuscarRaza();
+    // Saves the record as a semen straw; true when stored.
+    bool GrabarPajilla();
+    // The animal's first stay: a present animal gets one in the main installation starting
+    // on its entry date, or its first stay is moved to its farm-entry date.
+    bool cargarLocalizacion();
+
+private:
+    static QString textoFecha(const QDateTime& f);
+    static QDate leerFecha(const QString& texto);
+    void CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
+                           bool cargaCompleta);
+    // The shared road of the finders: the rows that match, then the stored animal or a new one.
+    std::unique_ptr<CAnimal> buscar(const QString& procedimiento, const QString& sql, const db::Parametros& parametros,
+                                    bool BuscarPadre, bool cargaCompleta);
+    double siguienteNumero();
+    void GrabarRaza();
+    // Loads the animal's identification, lets `cambiar` set a column, and stores it.
+    void guardarIdentificacion(const std::function<void(CIdentificacion&)>& cambiar);
+
+    std::unique_ptr<IDataBase> m_ado;
+    std::unique_ptr<IDataBase> m_dao;
+    QString m_mensajeError;
+    std::array<double, 4> m_porcentaje{-1, -1, -1, -1};
+    QString m_fechaNacimiento;
+    QString m_fechaIngresoGranja;
+    QString m_fechaParto;
+    QString m_fechaCastrado;
+    QString m_fechaEntrada;
+    int m_paso = -1;
+};

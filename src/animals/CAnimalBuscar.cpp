@@ -1,0 +1,262 @@
+// Finding animals by number, microchip, name, ear tag or dam, proposing the number of a new
+// animal, loading a stored animal into a record, and its first stay.
+#include "animals/CAnimal.h"
+
+#include "animals/EstadoVentanaAnimal.h"
+#include "data/ConexionFinca.h"
+#include "data/IDataBase.h"
+#include "data/Trampa.h"
+#include "data/basFactories.h"
+#include "installations/CPotrero.h"
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/core/Fecha.h"
+
+namespace {
+
+const QString Objeto = QStringLiteral("CAnimal");
+const QString Columnas = QStringLiteral(
+    "IDAnimal, Nombre, Sexo, EsPajilla, Nacimiento, IngresoSistema, Color, IDPadre, IDMadre, Presente, "
+    "FechaIngresoGranja, Motivodeingreso, Fechadesalida, FechaCastracion, Comentarios, NumeroMicrochip");
+// The name followed by a blank and any text in parentheses at its end ("Luna (2)").
+const QString SufijoParentesis = QStringLiteral(
+    "(substr(Nombre, 1, length(?1) + 2) COLLATE NOCASE = ?1 || ' (' AND substr(Nombre, -1) = ')')");
+// The name itself, or with such an ending.
+const QString NombreOSufijo = "(Nombre = ?1 OR " + SufijoParentesis + ")";
+
+QString textoFechaDe(const Variant& v)
+{
+    return v.tipo() == Variant::Tipo::Date ? v.toDate().date().toString("dd/MM/yyyy") : QString();
+}
+
+} // namespace
+
+double CAnimal::siguienteNumero()
+{
+    const Variant mayor = gBaseDatos->conexion()->valorEscalar("SELECT max(IDAnimal) FROM Animales");
+    return mayor.esNull() ? -1 : mayor.toDouble() + 1000;
+}
+
+void CAnimal::CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
+                                bool cargaCompleta)
+{
+    Trampa t("CargarPropiedades", Objeto);
+    t.setPaso(m_paso);
+    // Each column is its own statement: on a set without a current row every read fails with
+    // 3021, which the handler passes over, and the record keeps its other values.
+    auto leer = [&](const char* columna, const std::function<void(const Variant&)>& asignar) {
+        t.paso(m_paso, [&] { asignar(rs->valor(columna)); });
+    };
+    auto numero = [](const Variant& v) { return v.esNull() ? -1.0 : v.toDouble(); };
+    leer("IDAnimal", [&](const Variant& v) { destino.IDAnimal = numero(v); });
+    leer("Nombre", [&](const Variant& v) { destino.NombreAnimal = v.toString(); });
+    leer("Sexo", [&](const Variant& v) { destino.Sexo = !v.esNull() && v.toBool(); });
+    leer("EsPajilla", [&](const Variant& v) { destino.EsPajilla = !v.esNull() && v.toBool(); });
+    leer("Nacimiento", [&](const Variant& v) { destino.m_fechaNacimiento = textoFechaDe(v); });
+    leer("IngresoSistema", [&](const Variant& v) { destino.sIngresoSistema = textoFechaDe(v); });
+    leer("Color", [&](const Variant& v) { destino.Color = v.toString(); });
+    leer("IDPadre", [&](const Variant& v) { destino.IDPadre = numero(v); });
+    leer("IDMadre", [&](const Variant& v) { destino.IDMadre = numero(v); });
+    leer("Presente", [&](const Variant& v) { destino.Presente = !v.esNull() && v.toBool(); });
+    leer("FechaIngresoGranja", [&](const Variant& v) { destino.m_fechaIngresoGranja = textoFechaDe(v); });
+    leer("Motivodeingreso", [&](const Variant& v) { destino.idMotivoIngreso = numero(v); });
+    leer("Fechadesalida", [&](const Variant& v) { destino.sFechaSalidaGranja = textoFechaDe(v); });
+    leer("FechaCastracion", [&](const Variant& v) { destino.m_fechaCastrado = textoFechaDe(v); });
+    leer("Comentarios", [&](const Variant& v) { destino.Comentarios = v.toString(); });
+    leer("NumeroMicrochip", [&](const Variant& v) { destino.Microchip = v.toString(); });
+    destino.EsNuevoAnimal = false;
+    if (BuscarPadre) {
+        for (const bool padre : {true, false}) {
+            const double id = padre ? destino.IDPadre : destino.IDMadre;
+            if (id == -1 || id == 0)
+                continue;
+            auto p = BuscarAnimal(static_cast<int>(id), false);
+            if (p)
+                (padre ? destino.Padre : destino.Madre) = p->NombreAnimal;
+        }
+    }
+    if (cargaCompleta) {
+        t.paso(m_paso, [&] {
+            const Variant orejera = gBaseDatos->conexion()->valorEscalar(
+                "SELECT Orejera FROM Identificacion WHERE IDAnimal = ? ORDER BY IDIdentificacion LIMIT 1", {destino.IDAnimal});
+            destino.NombreFamiliar = orejera.toString();
+        });
+        t.paso(m_paso, [&] { destino.BuscarRaza(); });
+    }
+}
+
+std::unique_ptr<CAnimal> CAnimal::buscar(const QString& procedimiento, const QString& sql,
+                                         const db::Parametros& parametros, bool BuscarPadre, bool cargaCompleta)
+{
+    auto resultado = std::make_unique<CAnimal>();
+    Trampa t(procedimiento, Objeto);
+    std::shared_ptr<db::Recordset> rs;
+    if (!t.paso(1, [&] { rs = gBaseDatos->OpenRecordset(sql, parametros); }))
+        return nullptr;
+    if (rs && !rs->Eof()) {
+        CargarPropiedades(rs, *resultado, BuscarPadre, cargaCompleta);
+        EsNuevoAnimal = false;
+        gAnimalNuevo = false;
+        return resultado;
+    }
+    if (NombreAnimal.isEmpty())
+        return resultado;
+    if (!t.paso(2, [&] { resultado->IDAnimal = siguienteNumero(); }))
+        return nullptr;
+    EsNuevoAnimal = true;
+    gAnimalNuevo = true;
+    return resultado;
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimal(int id, bool BuscarPadre)
+{
+    return buscar("BuscarAnimal", "SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, true);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalCorto(int id, bool BuscarPadre)
+{
+    return buscar("BuscarAnimalCorto", "SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, false);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalChip(const QString& chip, bool BuscarPadre)
+{
+    return buscar("BuscarAnimalChip", "SELECT " + Columnas + " FROM Animales WHERE NumeroMicrochip = ?", {chip},
+                  BuscarPadre, true);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombre(const QString& nombre, bool BuscarPadre)
+{
+    return buscar("BuscarAnimalNombre", "SELECT " + Columnas + " FROM Animales WHERE Nombre = ?", {nombre}, BuscarPadre,
+                  true);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYNombreFamiliar(const QString& pNombre, const QString& pNombreFamiliar,
+                                                                    bool BuscarPadre)
+{
+    QString columnas = Columnas;
+    columnas.replace("IDAnimal", "a.IDAnimal").replace(", Nombre,", ", a.Nombre AS Nombre,");
+    QString condicion = NombreOSufijo;
+    condicion.replace("Nombre", "a.Nombre");
+    return buscar("BuscarAnimalNombreYNombreFamiliar",
+                  "SELECT " + columnas + " FROM Animales a JOIN Identificacion i ON i.IDAnimal = a.IDAnimal WHERE "
+                      + condicion + " AND i.Orejera = ?2",
+                  {pNombre, pNombreFamiliar}, BuscarPadre, true);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYMicrochip(const QString& pNombre, const QString& pMicrochip,
+                                                               bool BuscarPadre)
+{
+    if (pMicrochip.isEmpty())
+        return buscar("BuscarAnimalNombreYMicrochip", "SELECT " + Columnas + " FROM Animales WHERE Nombre = ?", {pNombre},
+                      BuscarPadre, true);
+    return buscar("BuscarAnimalNombreYMicrochip",
+                  "SELECT " + Columnas + " FROM Animales WHERE Nombre = ? OR NumeroMicrochip = ?", {pNombre, pMicrochip},
+                  BuscarPadre, true);
+}
+
+std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYMadre(const QString& nombre, int idMadre, bool BuscarPadre)
+{
+    return buscar("BuscarAnimalNombreYMadre",
+                  "SELECT " + Columnas + " FROM Animales WHERE IDMadre = ?2 AND " + NombreOSufijo, {nombre, idMadre},
+                  BuscarPadre, true);
+}
+
+bool CAnimal::BuscarAnimalNombreExiste(const QString& pNombre)
+{
+    bool existe = false;
+    Trampa t("BuscarAnimalNombreExiste", Objeto);
+    t.paso(1, [&] {
+        existe = gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Animales WHERE Nombre = ?", {pNombre}).toLong() > 0;
+    });
+    return existe;
+}
+
+int CAnimal::BuscarAnimalNombreExisteCuenta(const QString& pNombre)
+{
+    int resultado = 0;
+    Trampa t("BuscarAnimalNombreExisteCuenta", Objeto);
+    int cuenta = 0;
+    if (!t.paso(1, [&] {
+            cuenta = static_cast<int>(gBaseDatos->conexion()
+                                          ->valorEscalar("SELECT count(*) FROM Animales WHERE " + NombreOSufijo
+                                                             + " OR (substr(Nombre, 1, length(?1)) COLLATE NOCASE = ?1 "
+                                                               "AND substr(Nombre, -1) = '-')",
+                                                         {pNombre})
+                                          .toLong());
+        }))
+        return 0;
+    resultado = cuenta;
+    t.paso(2, [&] {
+        auto rs = gBaseDatos->OpenRecordset("SELECT Nombre FROM Identificacion WHERE " + SufijoParentesis, {pNombre});
+        if (rs->Eof())
+            return;
+        const QString nombre = rs->valor(0).toString();
+        const int a = nombre.indexOf('('), b = nombre.indexOf(')');
+        bool esNumero = false;
+        const double n = nombre.mid(a + 1, b - a - 1).toDouble(&esNumero);
+        if (a >= 0 && b > a && esNumero)
+            resultado = static_cast<int>(n) + 1;
+    });
+    return resultado;
+}
+
+double CAnimal::BuscarConsecutivoAnimal()
+{
+    double resultado = 0;
+    Trampa t("BuscarConsecutivoAnimal", Objeto);
+    std::shared_ptr<db::Recordset> rs;
+    if (!t.paso(1, [&] { rs = gBaseDatos->OpenRecordset("SELECT IDAnimal FROM Animales WHERE Nombre = ?", {NombreAnimal}); }))
+        return resultado;
+    if (!rs->Eof()) {
+        resultado = rs->valor(0).toDouble();
+        EsNuevoAnimal = false;
+        gAnimalNuevo = false;
+        return resultado;
+    }
+    if (NombreAnimal.isEmpty())
+        return 0;
+    t.paso(2, [&] {
+        const double siguiente = siguienteNumero();
+        resultado = siguiente < 0 ? 1 : siguiente;
+    });
+    EsNuevoAnimal = true;
+    gAnimalNuevo = true;
+    return resultado;
+}
+
+void CAnimal::Init(int pIDAnimal)
+{
+    auto rs = gBaseDatos->OpenRecordset("SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {pIDAnimal});
+    CargarPropiedades(rs, *this, false, false);
+}
+
+bool CAnimal::cargarLocalizacion()
+{
+    bool resultado = false;
+    Trampa t("cargarLocalizacion", Objeto, static_cast<int>(IDAnimal));
+    auto conexion = gBaseDatos->conexion();
+    bool presente = false;
+    if (!t.paso(1, [&] {
+            const Variant p = conexion->valorEscalar("SELECT Presente FROM Animales WHERE IDAnimal = ?", {IDAnimal});
+            presente = !p.esNull() && p.toBool();
+        }) || !presente)
+        return false;
+    auto bd = basFactories::ObtenerBaseDatos(1);
+    t.paso(2, [&] {
+        const Variant primera = conexion->valorEscalar(
+            "SELECT FechaEntrada FROM Pastoreo WHERE IDAnimal = ? ORDER BY FechaEntrada LIMIT 1", {IDAnimal});
+        if (primera.esNull()) {
+            // A farm without its main installation has nowhere to put the stay.
+            const int principal = CPotrero::ObtenerIDPotreroPrincipal();
+            if (principal < 0)
+                return;
+            resultado = bd->Execute("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (?,?,?)",
+                                    {principal, IDAnimal, FechaEntrada()});
+            return;
+        }
+        const QDate dia = primera.toDate().date();
+        resultado = bd->Execute("UPDATE Pastoreo SET FechaEntrada = ?, Modificado = ? WHERE IDAnimal = ? AND "
+                                "FechaEntrada >= ? AND FechaEntrada < ?",
+                                {FechaIngresoGranja(), Fecha::ahora(), IDAnimal, dia, dia.addDays(1)});
+    });
+    return resultado;
+}

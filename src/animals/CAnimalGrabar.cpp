@@ -1,0 +1,347 @@
+// Saving an animal without its window, and the small saves of single columns.
+#include "animals/CAnimal.h"
+
+#include "animals/CIdentificacion.h"
+#include "animals/CRazaAnimal.h"
+#include "animals/EstadoVentanaAnimal.h"
+#include "data/ConexionFinca.h"
+#include "data/IDataBase.h"
+#include "data/Trampa.h"
+#include "data/basDatosRaza.h"
+#include "data/basFactories.h"
+#include "events/CParto.h"
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/core/Fecha.h"
+
+#include <cmath>
+
+namespace {
+
+const QString Objeto = QStringLiteral("CAnimal");
+
+// A date text of the record as a statement value: the date, or no date when empty or unreadable.
+Variant fechaSQL(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    return d.isValid() ? Variant(d) : Variant::null();
+}
+
+// Two dates compared by their day, an empty or unreadable one giving an empty form.
+QString formaFecha(const Variant& v)
+{
+    return v.tipo() == Variant::Tipo::Date ? v.toDate().toString("yyyy-MM-dd") : QString();
+}
+
+QString formaFecha(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    return d.isValid() ? d.toString("yyyy-MM-dd") : QString();
+}
+
+// An empty stored value counts as equal in the plain comparisons.
+bool difiere(const Variant& guardado, const Variant& valor)
+{
+    if (guardado.sinValor())
+        return false;
+    if (guardado.esNumero() || valor.esNumero())
+        return guardado.toDouble() != valor.toDouble();
+    return guardado.toString() != valor.toString();
+}
+
+} // namespace
+
+bool CAnimal::GrabarAnimal()
+{
+    Trampa t("GrabarAnimal", Objeto);
+    auto paso = [&](int n, const std::function<void()>& cuerpo) { return t.paso(n, cuerpo); };
+    bool cambio = false;
+    FechaSalidaTemp = Variant::null();
+
+    if (!paso(7, [&] {
+            if (IDAnimal == -1)
+                IDAnimal = BuscarConsecutivoAnimal();
+        }))
+        return false;
+    if (!paso(8, [&] {
+            if (IDAnimal == -1 || !EsNuevoAnimal)
+                return;
+            const db::Parametros valores = {NombreAnimal, Presente, fechaSQL(m_fechaNacimiento), idMotivoIngreso, IDAnimal};
+            // A number that already has a row is reported by the data layer; the update then
+            // gives that row the new animal's values.
+            m_ado->Execute("INSERT INTO Animales (Nombre, Presente, Nacimiento, Motivodeingreso, IDAnimal) VALUES (?,?,?,?,?)",
+                           valores);
+            m_ado->Execute("UPDATE Animales SET Nombre = ?, Presente = ?, Nacimiento = ?, Motivodeingreso = ? WHERE IDAnimal = ?",
+                           valores);
+        }))
+        return false;
+
+    db::Resultado guardado;
+    if (!paso(9, [&] {
+            guardado = gBaseDatos->conexion()->consultar(
+                "SELECT a.Motivodeingreso, a.MotivoSalida, a.NumAsoc, a.Nacimiento, a.FechaIngresoGranja, a.IngresoSistema, "
+                "a.Nombre, a.Fechadesalida, a.Puntaje, a.IDPadre, a.IDMadre, a.IDTipoDestete, a.ValorIngreso, a.ValorActual, "
+                "a.ValorSalida, a.idPosicionPrefijo, a.idPosConsLetra, a.idPosIdentif, a.Comentarios, a.PosicionTatuaje, "
+                "(SELECT i.Orejera FROM Identificacion i WHERE i.IDAnimal = a.IDAnimal ORDER BY i.IDIdentificacion LIMIT 1) "
+                "FROM Animales a WHERE a.IDAnimal = ?",
+                {IDAnimal});
+        }))
+        return false;
+    const bool hayFila = !guardado.filas.empty();
+    auto col = [&](int i) { return hayFila ? guardado.filas.front()[static_cast<size_t>(i)] : Variant::null(); };
+    const Variant motivoSalidaGuardado = col(1);
+    const double motivoSalidaNum = motivoSalidaGuardado.sinValor() ? 0 : motivoSalidaGuardado.toDouble();
+
+    if (hayFila || EsNuevoAnimal) {
+        // The entry record.
+        if (!paso(10, [&] {
+                if (idMotivoIngreso <= 0)
+                    return;
+                const db::Parametros entrada = {fechaSQL(m_fechaIngresoGranja), IDAnimal, idMotivoIngreso};
+                if (EsNuevoAnimal && Presente) {
+                    m_ado->Execute("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
+                    return;
+                }
+                if (!difiere(col(0), idMotivoIngreso))
+                    return;
+                const Variant ultima = gBaseDatos->conexion()->valorEscalar(
+                    "SELECT IDEntradaAnimales FROM EntradaAnimales WHERE IDAnimal = ? ORDER BY IDEntradaAnimales DESC LIMIT 1",
+                    {IDAnimal});
+                if (ultima.esNull()) {
+                    m_ado->Execute("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
+                } else {
+                    // The newest entry is the one the motive belongs to.
+                    m_ado->Execute("UPDATE EntradaAnimales SET IDMotivoEntrada = ?, Fecha = ? WHERE IDEntradaAnimales = ?",
+                                   {idMotivoIngreso, fechaSQL(m_fechaIngresoGranja), ultima});
+                }
+                cambio = true;
+            }))
+            return false;
+
+        // Comparisons with the stored row, with the exit edits where they fall.
+        if (!paso(19, [&] {
+                if (IDMotivoSalida != -1 && motivoSalidaNum != IDMotivoSalida) {
+                    cambio = true;
+                    if (formaFecha(col(7)) == formaFecha(sFechaSalidaGranja))
+                        m_ado->Execute("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
+                                       "WHERE IDAnimal = ?",
+                                       {fechaSQL(sFechaSalidaGranja), IDMotivoSalida, Fecha::ahora(), IDAnimal});
+                }
+                if (IDMotivoSalida == 0)
+                    sFechaSalidaGranja.clear();
+                cambio = cambio || col(2).toString() != NumeroRegistro || formaFecha(col(3)) != formaFecha(m_fechaNacimiento)
+                         || formaFecha(col(4)) != formaFecha(m_fechaIngresoGranja)
+                         || formaFecha(col(5)) != formaFecha(sIngresoSistema) || difiere(col(6), NombreAnimal);
+                if (hayFila && formaFecha(col(7)) != formaFecha(sFechaSalidaGranja)) {
+                    cambio = true;
+                    if (sFechaSalidaGranja.trimmed().isEmpty()) {
+                        // The exit is undone: the animal is present again.
+                        m_ado->Execute("UPDATE Animales SET Fechadesalida = NULL, MotivoSalida = NULL, Presente = -1, "
+                                       "Modificado = ? WHERE IDAnimal = ?",
+                                       {Fecha::ahora(), IDAnimal});
+                    } else if (motivoSalidaNum == IDMotivoSalida) {
+                        // The exit moved to another date: its record and the closed stay move too.
+                        const Variant anterior = col(7);
+                        const Variant nueva = fechaSQL(sFechaSalidaGranja);
+                        m_ado->Execute("UPDATE SalidaAnimales SET Fecha = ?, Modificado = ? WHERE IDAnimal = ? AND Fecha = ?",
+                                       {nueva, Fecha::ahora(), IDAnimal, anterior});
+                        m_ado->Execute("UPDATE Pastoreo SET FechaSalida = ?, Modificado = ? WHERE IDAnimal = ? AND FechaSalida = ?",
+                                       {nueva, Fecha::ahora(), IDAnimal, anterior});
+                        m_ado->Execute("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
+                                       "WHERE IDAnimal = ?",
+                                       {nueva, IDMotivoSalida, Fecha::ahora(), IDAnimal});
+                    }
+                }
+                const std::pair<int, double> opcionales[] = {{9, IDPadre},          {10, IDMadre},         {11, idTipoDestete},
+                                                             {12, ValorIngreso},    {13, ValorActual},     {14, ValorSalida},
+                                                             {15, idPosicionPrefijo}, {16, IdPosConsLetra}, {17, idPosicIdentif}};
+                for (const auto& [i, v] : opcionales)
+                    if (v != -1 && difiere(col(i), v))
+                        cambio = true;
+                cambio = cambio || difiere(col(8), Puntaje) || difiere(col(18), Comentarios) || difiere(col(19), PosicionTatuaje);
+            }))
+            return false;
+
+        if (!paso(20, [&] {
+                if ((IDMotivoSalida > 0 && motivoSalidaNum != IDMotivoSalida) || EsNuevoAnimal || motivoSalidaGuardado.sinValor()) {
+                    gRegistroGrabado = true;
+                    gTipoMovimiento = 1;
+                }
+            }))
+            return false;
+    }
+
+    // Name and ear tag.
+    if (!paso(24, [&] {
+            GrabarNombre();
+            const QString orejera = col(20).toString();
+            if (orejera != NombreFamiliar)
+                GrabarIdentificacion();
+            else if (NombreFamiliar.isEmpty())
+                NombreFamiliar = NombreAnimal;
+        }))
+        return false;
+    if (!paso(25, [&] {
+            if (!EsPajilla)
+                cargarLocalizacion();
+        }))
+        return false;
+
+    if (!paso(37, [&] {
+            QStringList columnas = {"Nombre", "NumAsoc", "Sexo", "EsPajilla", "Nacimiento", "IngresoSistema", "Color",
+                                    "NumAsocPadre", "NumAsocMadre", "Puntaje", "Rep", "TransferenciaEmbrion",
+                                    "MadreReceptora", "EdadEmbrion", "FechaIngresoGranja", "Motivodeingreso", "FechaDestete",
+                                    "Comentarios", "PosicionTatuaje", "Modificado", "NumeroMicrochip"};
+            const QDate destete = QDate::fromString(sFechaDestete.trimmed(), "dd/MM/yyyy");
+            db::Parametros valores = {NombreAnimal,
+                                      NumeroRegistro,
+                                      Sexo,
+                                      EsPajilla,
+                                      fechaSQL(m_fechaNacimiento),
+                                      fechaSQL(sIngresoSistema),
+                                      Color,
+                                      NumeroAsociacionPadre,
+                                      NumeroAsociacionMadre,
+                                      Puntaje.isEmpty() ? Variant(0) : Variant(Puntaje),
+                                      EsReproductor,
+                                      EsEmbrion,
+                                      EsEmbrion ? Variant(IdMadreReceptora) : Variant(0),
+                                      EsEmbrion ? Variant(EdadEmbrion) : Variant(0),
+                                      fechaSQL(m_fechaIngresoGranja),
+                                      idMotivoIngreso == -1 ? 0.0 : idMotivoIngreso,
+                                      destete.isValid() ? Variant(destete) : Variant::null(),
+                                      Comentarios,
+                                      PosicionTatuaje,
+                                      Fecha::ahora(),
+                                      Microchip};
+            auto anadir = [&](const char* columna, const Variant& v) {
+                columnas << columna;
+                valores.push_back(v);
+            };
+            if (IDPadre != -1)
+                anadir("IDPadre", IDPadre);
+            if (IDMadre != -1)
+                anadir("IDMadre", IDMadre);
+            if (!sFechaSalidaGranja.trimmed().isEmpty())
+                anadir("Fechadesalida", fechaSQL(sFechaSalidaGranja));
+            if (IDMotivoSalida != -1)
+                anadir("MotivoSalida", IDMotivoSalida);
+            if (ValorIngreso != -1)
+                anadir("ValorIngreso", ValorIngreso);
+            if (ValorActual != -1)
+                anadir("ValorActual", ValorActual);
+            if (ValorSalida != -1)
+                anadir("ValorSalida", ValorSalida);
+            if (EsCastrado)
+                anadir("FechaCastracion", fechaSQL(m_fechaCastrado));
+            if (gMicrochipModificado)
+                anadir("FechaAsignMicro", Microchip.isEmpty() ? Variant::null() : Variant(Fecha::ahora()));
+            QStringList asignaciones;
+            for (const QString& c : columnas)
+                asignaciones << c + " = ?";
+            valores.push_back(IDAnimal);
+            m_ado->Execute("UPDATE Animales SET " + asignaciones.join(", ") + " WHERE IDAnimal = ?", valores);
+            AsignarFamilia(static_cast<int>(std::lround(IDAnimal)), Familia);
+            if (!EsPajilla)
+                cargarLocalizacion();
+        }))
+        return false;
+
+    // Parity rows of a female.
+    if (!paso(39, [&] {
+            if (!Sexo)
+                return;
+            if (!m_fechaParto.isEmpty()) {
+                const bool sinPartos =
+                    gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Partos WHERE IDAnimal = ?", {IDAnimal}).toLong() == 0;
+                if (sinPartos)
+                    m_ado->Execute("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,?)",
+                                   {IDAnimal, NumeroParto, NumeroParto == "0" ? Variant::null() : fechaSQL(m_fechaParto)});
+                return;
+            }
+            CParto parto;
+            parto.IDAnimal = static_cast<int32_t>(std::lround(IDAnimal));
+            parto.CrearPartoCero();
+        }))
+        return false;
+
+    if (!paso(46, [&] {
+            const auto actualizar = [&](double id, const QString& numero) {
+                if (id != -1 && id != 0)
+                    m_ado->Execute("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?", {numero, Fecha::ahora(), id});
+            };
+            actualizar(IDPadre, NumeroAsociacionPadre);
+            actualizar(IDMadre, NumeroAsociacionMadre);
+        }))
+        return false;
+    if (!paso(47, [&] { GrabarRaza(); }))
+        return false;
+    if (!paso(50, [&] {
+            if (!gSQLRazaPendiente.vacia()) {
+                m_ado->Execute(gSQLRazaPendiente.sql, gSQLRazaPendiente.valores);
+                gSQLRazaPendiente.limpiar();
+            }
+        }))
+        return false;
+    return t.fallos() == 0;
+}
+
+void CAnimal::GrabarRaza()
+{
+    CRazaAnimal raza;
+    raza.Init(static_cast<int32_t>(std::lround(IDAnimal)));
+    raza.IDRaza = IDRaza;
+    raza.Num = Num;
+    raza.Den = Den;
+    QString mensaje;
+    raza.RegistraRaza(static_cast<int32_t>(std::lround(IDAnimal)), static_cast<int32_t>(IDPadre),
+                      static_cast<int32_t>(IDMadre), mensaje);
+}
+
+void CAnimal::GrabarSoloNombre()
+{
+    Trampa t("GrabarSoloNombre", Objeto);
+    t.paso(1, [&] { gBaseDatos->Execute("UPDATE Animales SET Nombre = ? WHERE IDAnimal = ?", {NombreAnimal, IDAnimal}); });
+}
+
+void CAnimal::GrabarFamilia()
+{
+    gBaseDatos->Execute("UPDATE Animales SET Familia = ?, Modificado = ? WHERE IDAnimal = ?",
+                        {Familia, Fecha::ahora(), IDAnimal});
+}
+
+void CAnimal::GrabarNombre()
+{
+    guardarIdentificacion([this](CIdentificacion& i) { i.Nombre = NombreAnimal; });
+}
+
+void CAnimal::GrabarIdentificacion()
+{
+    guardarIdentificacion([this](CIdentificacion& i) { i.Orejera = NombreFamiliar; });
+}
+
+void CAnimal::guardarIdentificacion(const std::function<void(CIdentificacion&)>& cambiar)
+{
+    Trampa t("GrabarIdentificacion", Objeto);
+    t.paso(1, [&] {
+        CIdentificacion identificacion;
+        identificacion.Init(static_cast<int32_t>(std::lround(IDAnimal)));
+        cambiar(identificacion);
+        identificacion.Guardar();
+    });
+}
+
+QString CAnimal::ObtenerFamiliaAnimalPorIDAnimal(int idAnimal, const QString& familiaPropuesta)
+{
+    const Variant familia = gBaseDatos->conexion()->valorEscalar(
+        "SELECT m.Familia FROM Animales a JOIN Animales m ON m.IDAnimal = a.IDMadre WHERE a.IDAnimal = ?", {idAnimal});
+    return familia.toString().isEmpty() ? familiaPropuesta : familia.toString();
+}
+
+void CAnimal::AsignarFamilia(int idAnimal, const QString& familiaPropuesta)
+{
+    Trampa t("AsignarFamilia", Objeto, idAnimal);
+    t.paso(1, [&] {
+        gBaseDatos->Execute("UPDATE Animales SET Familia = ? WHERE IDAnimal = ?",
+                            {ObtenerFamiliaAnimalPorIDAnimal(idAnimal, familiaPropuesta), idAnimal});
+    });
+}

@@ -1,0 +1,3 @@
+#include "data/ModoIdentificacion.h"
+
+int gTipoIdentificacion = 2;

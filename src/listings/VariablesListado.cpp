@@ -1,0 +1,3 @@
+#include "listings/VariablesListado.h"
+
+short gNumeroListado = 0;

@@ -1,0 +1,5 @@
+// Program-wide state of the listing run shared with the commands that start a listing.
+#pragma once
+
+// The listing being run (or about to run): set by the commands and by the run itself.
+extern short gNumeroListado;

@@ -1,0 +1,4 @@
+#include "reports/VariablesInforme.h"
+
+short gTipoInforme = 0;
+short gVarianteInforme = 0;

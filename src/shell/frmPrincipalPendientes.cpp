@@ -1,0 +1,245 @@
+// Stand-ins for the command handlers whose work is not in the program yet. Each one only
+// notes that it was reached (with its argument); the commands that reach them stay disabled.
+// A handler that gets its real work leaves these lists and gets its own file.
+#include "shell/frmPrincipal.h"
+
+#include <QSet>
+
+#define PENDIENTES_SIN_ARGUMENTO(X) \
+    X(mnuArAbrir_Click) \
+    X(mnuArCerrar_Click) \
+    X(mnuNueva_Click) \
+    X(mnuSaveAs_Click) \
+    X(mnuArActualizarVersionArchivo_Click) \
+    X(mnuArActualizarVersionReporte_Click) \
+    X(mnuArActualizarTrazabilidad_Click) \
+    X(mnuArCompactarBD_Click) \
+    X(mnuArActBackup_Click) \
+    X(mnuArActRestore_Click) \
+    X(mnuArImprimir_Click) \
+    X(mnuArSalir_Click) \
+    X(AbrirResena) \
+    X(AbrirFichaAnimal) \
+    X(AbrirFichaLote) \
+    X(AbrirFichasIniciales) \
+    X(MostrarMapa) \
+    X(mnuDaSalidas_Click) \
+    X(mnuDaSalidasLote_Click) \
+    X(mnuDaEntradasLote_Click) \
+    X(mnuDaIdentificaciones_Click) \
+    X(mnuDaGrupos_Click) \
+    X(mnuEntradaMultiple_Click) \
+    X(mnuDaCamadasAtetes_Click) \
+    X(mnuDaCamadasMuerte_Click) \
+    X(mnuDaCamadasDestetes_Click) \
+    X(mnuDaCamadasDesteteIndividual_Click) \
+    X(mnuDaReprodCalSer_Click) \
+    X(mnuDaReprodPalp_Click) \
+    X(mnuDaReprodPart_Click) \
+    X(mnuDaReprodCast_Click) \
+    X(mnuDaReprodTrans_Click) \
+    X(mnuDaProdPeso_Click) \
+    X(mnuDaProdCondCorp_Click) \
+    X(mnuDaProdDest_Click) \
+    X(mnuDaSaludPrev_Click) \
+    X(mnuDaSaludCur_Click) \
+    X(mnuDaSaludMast_Click) \
+    X(mnuDaMercado_Click) \
+    X(mnuDaEconomiaIngresos_Click) \
+    X(mnuDaEconomiaEgresos_Click) \
+    X(mnuDaContabilidadCapitalizacion_Click) \
+    X(mnuDaContabilidadCapitalizar_Click) \
+    X(mnuDaContabilidadEliminarCapit_Click) \
+    X(mnuDaContabilidadEliminarCosteo_Click) \
+    X(mnuDaContabilidadUsuariosKardex_Click) \
+    X(mnuDaContabilidadAdmonKardex_Click) \
+    X(mnuDaKardexCostear_Click) \
+    X(AbrirRegistroHumedadTemperatura) \
+    X(AbrirRegistroDispositivos) \
+    X(AbrirFormularioEventos) \
+    X(AbrirFormularioITH) \
+    X(mnuFincaGraficoHumedad_Click) \
+    X(mnuFincaGraficoITH_Click) \
+    X(mnuFincaGraficoTemperatura_Click) \
+    X(mnuFincaGraficoDron_Click) \
+    X(mnuLluvias_Click) \
+    X(mnuReLluvias_Click) \
+    X(mnuLiLluvias_Click) \
+    X(mnuDaKardexInsumos_Click) \
+    X(mnuDaKardexEventos_Click) \
+    X(mnuDaKardexInventario_Click) \
+    X(mnuDaKardexLimite_Click) \
+    X(mnuDaKardexCorreo_Click) \
+    X(mnuDaKardexTransferir_Click) \
+    X(mnuDaKardexEntradas_Click) \
+    X(mnuDaKardexSalidas_Click) \
+    X(mnuDaInsumosProveedores_Click) \
+    X(mnuDaSemenInventario_Click) \
+    X(mnuDaSemenEntrada_Click) \
+    X(mnuDaSemenSalidas_Click) \
+    X(mnuDaSemenParametros_Click) \
+    X(mnuDaCargaAnimal_Click) \
+    X(mnuDaCargaAnimalGenerica_Click) \
+    X(mnuDaCargaMicrochip_Click) \
+    X(mnuDaCargaSalidas_Click) \
+    X(mnuDaCargaServicios_Click) \
+    X(mnuDaCargaPalpaciones_Click) \
+    X(mnuDaCargaPartos_Click) \
+    X(mnuDaCargaLeche_Click) \
+    X(mnuDaCargaAtete_Click) \
+    X(mnuDaCargaDestete_Click) \
+    X(mnuDaCargaDesteteIndividual_Click) \
+    X(mnuDaCargaPeso_Click) \
+    X(mnuDaCargaPesoLote_Click) \
+    X(mnuDaCargaFenotipo_Click) \
+    X(mnuDaCargaDatosAdicionales_Click) \
+    X(mnuDaCargarInsumos_Click) \
+    X(mnuDaCargarLotes_Click) \
+    X(mnuDaCargarLotesEntradas_Click) \
+    X(mnuDaCargarLotesSalidas_Click) \
+    X(mnuDaCargaAlimentoLote_Click) \
+    X(mnuDaCargarITH_Click) \
+    X(mnuCargaElectronica_Click) \
+    X(mnuDaSensorFichaAnimal_Click) \
+    X(mnuDaSensorMovimientoPotreros_Click) \
+    X(mnuDaSensorGrupos_Click) \
+    X(mnuDaSensorSalidaAnimales_Click) \
+    X(mnuDaSensorServicios_Click) \
+    X(mnuDaSensorPalpacion_Click) \
+    X(mnuDaSensorPartos_Click) \
+    X(mnuDaControlLechero_Click) \
+    X(mnuDaSensorAtetes_Click) \
+    X(mnuDaSensorDestetes_Click) \
+    X(mnuDaSensorPeso_Click) \
+    X(mnuDaSensorCondCorporal_Click) \
+    X(mnuDaSensorPreventiva_Click) \
+    X(mnuDaSensorCurativa_Click) \
+    X(mnuDaSensorEntradaMultiple_Click) \
+    X(mnuLiCustom_Click) \
+    X(mnuLiMorfometria_Click) \
+    X(mnuLiEpdAcc_Click) \
+    X(mnuListPersonalizado_Click) \
+    X(mnuLiPersonalizado_Click) \
+    X(mnuLiPersonalizadoCategoria_Click) \
+    X(mnuDaFiltroPersonalizado_Click) \
+    X(mnuExportarReporte_Click) \
+    X(mnuPersonalizadoGrafico_Click) \
+    X(mnuPersonalizadoGraficoMult_Click) \
+    X(mnuLiMonitorPobla_Click) \
+    X(mnuLiMonitorReprod_Click) \
+    X(mnuLiMonitorPalp_Click) \
+    X(mnuLiMonitorPeso_Click) \
+    X(mnuLiMonitorMastitis_Click) \
+    X(mnuPoblacionPorTiempo_Click) \
+    X(mnuPoblacionLotePorTiempo_Click) \
+    X(mnuPoblacionPorProductividad_Click) \
+    X(mnuPoblacionPorParto_Click) \
+    X(mnuProduccionPorTiempoCarne_Click) \
+    X(mnuProduccionPorTiempoCarneLote_Click) \
+    X(mnuProduccionCamadaPorTiempo_Click) \
+    X(mnuProduccionCamadaPartos_Click) \
+    X(mnuProduccionCarnePartos_Click) \
+    X(mnuProduccionDeCarne_Click) \
+    X(mnuReproduccionPorTiempo_Click) \
+    X(mnuReproduccionPartosRep_Click) \
+    X(mnuReGeneticaPob_Click) \
+    X(mnuReGeneticaRep_Click) \
+    X(mnuReGeneticaProCam_Click) \
+    X(mnuReGeneticaProCar_Click) \
+    X(mnuReToroPob_Click) \
+    X(mnuReToroRep_Click) \
+    X(mnuReToroProCam_Click) \
+    X(mnuReToroProCar_Click) \
+    X(mnuReMercadoLeche_Click) \
+    X(MostrarSistemaExperto) \
+    X(mnuSimReprod_Click) \
+    X(mnuSimProdCarne_Click) \
+    X(mnuSimCeba_Click) \
+    X(mnuSimCapCarga_Click) \
+    X(mnuDashBoard_Click) \
+    X(mnuDashBoardView_Click) \
+    X(mnuDaEmail_Click) \
+    X(SincronizacionSistemaCentralizado) \
+    X(mnuWebTiempoPob_Click) \
+    X(mnuWebTiempoRep_Click) \
+    X(mnuWebArbolRep_Click) \
+    X(mnuWebTiempoProdLeche_Click) \
+    X(mnuWebArbolLeche_Click) \
+    X(mnuWebTiempoProdCarne_Click) \
+    X(mnuWebArbolCarne_Click) \
+    X(mnuWebTiempoMercLeche_Click) \
+    X(mnuHeWeb_Click) \
+    X(mnuHeFoto_Click) \
+    X(mnuHeParam_Click) \
+    X(mnuHeOpciones_Click) \
+    X(mnuArAnotaciones_Click) \
+    X(SeleccionarPantallaComputador) \
+    X(SeleccionarPantallaTablet)
+
+#define PENDIENTES_CON_INDICE(X) \
+    X(mnuLiAlim_Click) \
+    X(mnuLiTransEntrantes_Click) \
+    X(mnuLiTransSalientes_Click) \
+    X(mnuLiPobla_Click) \
+    X(mnuLiPyNP_Click) \
+    X(mnuLiRep_Click) \
+    X(mnuLiOPUHembSincr_Click) \
+    X(mnuLiOPUSesiones_Click) \
+    X(mnuLiOPUFiv_Click) \
+    X(mnuLiOPUTransferencias_Click) \
+    X(mnuLiOPUPalpaciones_Click) \
+    X(mnuLiOPUDenuncio_Click) \
+    X(mnuLiOPUGeneral_Click) \
+    X(mnuLiProd_Click) \
+    X(mnuLiProdc_Click) \
+    X(mnuLiSalu_Click) \
+    X(mnuLiAbor_Click) \
+    X(mnuLiMerLeche_Click) \
+    X(mnuLiEcon_Click) \
+    X(mnuLiCont_Click) \
+    X(mnuLiKar_Click) \
+    X(mnuLiSe_Click) \
+    X(mnuLiCalendario_Click) \
+    X(mnuLiProductividad_Click) \
+    X(mnuReEcon_Click)
+
+#define PENDIENTES_CON_ENTERO(X) \
+    X(AbrirSeleccionVideodata) \
+    X(ImagenDron)
+
+#define DEFINIR_SIN_ARGUMENTO(nombre) \
+    void frmPrincipal::nombre() { registrarAlcance(#nombre); }
+#define DEFINIR_CON_INDICE(nombre) \
+    void frmPrincipal::nombre(short& Index) { registrarAlcance(#nombre, Index); }
+#define DEFINIR_CON_ENTERO(nombre) \
+    void frmPrincipal::nombre(int& tipo) { registrarAlcance(#nombre, tipo); }
+#define NOMBRE(nombre) QByteArray(#nombre),
+
+PENDIENTES_SIN_ARGUMENTO(DEFINIR_SIN_ARGUMENTO)
+PENDIENTES_CON_INDICE(DEFINIR_CON_INDICE)
+PENDIENTES_CON_ENTERO(DEFINIR_CON_ENTERO)
+
+void frmPrincipal::mnuReproducciónPorProductividad_Click()
+{
+    registrarAlcance("mnuReproducciónPorProductividad_Click");
+}
+
+// The chat client and the date calculator belong to their own parts of the program.
+void frmPrincipal::MostrarChat()
+{
+    registrarAlcance("MostrarChat");
+}
+
+void frmPrincipal::MostrarCalculadoraFechas()
+{
+    registrarAlcance("frmFechas");
+}
+
+bool frmPrincipal::esManejadorPendiente(const QByteArray& nombre)
+{
+    static const QSet<QByteArray> pendientes = {
+        PENDIENTES_SIN_ARGUMENTO(NOMBRE) PENDIENTES_CON_INDICE(NOMBRE) PENDIENTES_CON_ENTERO(NOMBRE)
+        QByteArray("mnuReproducciónPorProductividad_Click"), QByteArray("MostrarChat"), QByteArray("frmFechas"),
+    };
+    return pendientes.contains(nombre);
+}

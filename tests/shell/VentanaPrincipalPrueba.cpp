@@ -1,0 +1,45 @@
+#include "VentanaPrincipalPrueba.h"
+
+#include "platform/settings/CarpetaAjustes.h"
+#include "shell/RegistroFabricasPrograma.h"
+
+void VentanaPrincipalPrueba::SetUp()
+{
+    FincaPrueba::SetUp();
+    settings::establecerCarpetaAjustes(carpeta() + "/ajustes");
+    shell::registrarFabricas();
+    gTipoDispositivo = 1;
+}
+
+void VentanaPrincipalPrueba::TearDown()
+{
+    m_ventana.reset();
+    gModoFinca = 0;
+    gTipoDispositivo = 1;
+    FincaPrueba::TearDown();
+}
+
+void VentanaPrincipalPrueba::iniciar(int modoFinca)
+{
+    gModoFinca = modoFinca;
+    m_ventana = std::make_unique<frmPrincipal>();
+    m_ventana->MDIForm_Load();
+}
+
+ribbon::Control* VentanaPrincipalPrueba::control(int id)
+{
+    ribbon::Control* c = barra().findControl(ribbon::AnyControl, id);
+    EXPECT_NE(c, nullptr) << "no hay control " << id;
+    return c;
+}
+
+bool VentanaPrincipalPrueba::utilizable(ribbon::Control* c)
+{
+    for (ribbon::Control* p = c; p; p = p->parentControl())
+        if (!p->Visible() || !p->isEffectivelyEnabled())
+            return false;
+    ribbon::Group* g = c->group();
+    if (g && (!g->Visible() || !g->tab()->Visible()))
+        return false;
+    return true;
+}
