@@ -1,8 +1,7 @@
 #include "common/basGrillas.h"
 
-#include "data/IDataBase.h"
+#include "data/ConexionFinca.h"
 #include "data/Trampa.h"
-#include "data/basFactories.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Column.h"
@@ -75,20 +74,27 @@ std::shared_ptr<grid::XArrayDB> ObtenerXArrayDeRecordset(db::Recordset& rs)
 
 QString ObtenerCampoPorID(const QString& tabla, const QString& campoId, const QString& campo, int id, int tipoConexion)
 {
-    std::unique_ptr<IDataBase> bd = basFactories::ObtenerBaseDatos(tipoConexion);
-    bd->OpenRecordset("SELECT " + db::citarIdentificador(campo) + " FROM " + db::citarIdentificador(tabla) + " WHERE "
-                          + db::citarIdentificador(campoId) + " = ?",
-                      {Variant(id)});
+    // Straight on the connection of the type, so that every failure reaches the caller.
+    const QString sql = "SELECT " + db::citarIdentificador(campo) + " FROM " + db::citarIdentificador(tabla) + " WHERE "
+                        + db::citarIdentificador(campoId) + " = ?";
+    std::shared_ptr<db::Recordset> rs;
+    if (tipoConexion == 0) {
+        if (!gConexionADO)
+            throw ErrorEjecucion(NumError::ObjetoNoEstablecido, "Variable de objeto o de bloque With no establecida");
+        rs = gConexionADO->abrirRecordset(sql, {Variant(id)});
+    } else {
+        if (!gBaseDatos)
+            throw ErrorEjecucion(NumError::ObjetoNoEstablecido, "Variable de objeto o de bloque With no establecida");
+        rs = gBaseDatos->OpenRecordset(sql, {Variant(id)});
+    }
     QString texto;
-    if (!bd->Eof()) {
-        const Variant v = bd->Fields(0)->Value();
-        if (v.esNull()) {
-            bd->CloseRecordset();
+    if (!rs->Eof()) {
+        const Variant v = rs->valor(0);
+        if (v.esNull())
             throw ErrorEjecucion(NumError::UsoInvalidoDeNull, "Uso no válido de Null");
-        }
         texto = v.toString();
     }
-    bd->CloseRecordset();
+    rs->Close();
     return texto;
 }
 

@@ -23,7 +23,7 @@ bool EsFechaValida(const QString& texto)
         for (const QString& h : horas)
             if (local.toDateTime(t, f + h).isValid())
                 return true;
-    for (const QString& h : {"HH:mm", "HH:mm:ss", "H:mm", "H:mm:ss", "h:mm AP", "h:mm:ss AP"})
+    for (const char* h : {"HH:mm", "HH:mm:ss", "H:mm", "H:mm:ss", "h:mm AP", "h:mm:ss AP"})
         if (local.toTime(t, h).isValid())
             return true;
     return false;

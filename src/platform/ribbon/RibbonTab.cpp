@@ -4,18 +4,29 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace ribbon {
 
 Tab::Tab(RibbonBar* bar, const QString& caption, int id) : m_bar(bar), m_id(id), m_caption(caption)
 {
-    m_page = new QWidget;
-    m_page->setObjectName(QStringLiteral("pestana%1").arg(id));
-    m_row = new QHBoxLayout(m_page);
+    // A tab with more groups than the window is wide scrolls sideways instead of squeezing its
+    // buttons over each other.
+    auto* desplazable = new QScrollArea;
+    desplazable->setObjectName(QStringLiteral("pestana%1").arg(id));
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* contenido = new QWidget;
+    m_row = new QHBoxLayout(contenido);
     m_row->setContentsMargins(2, 2, 2, 2);
     m_row->setSpacing(4);
     m_row->addStretch(1);
+    desplazable->setWidget(contenido);
+    m_page = desplazable;
 }
 
 Tab::~Tab()
