@@ -1,4 +1,5 @@
 // The progress window: its own instance through CBarraProgreso and the shared one.
+#include "NumeroError.h"
 #include "common/CBarraProgreso.h"
 #include "common/frmBarra.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -22,15 +23,6 @@ struct ContadorPintura : QObject {
     }
 };
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The header-row chooser: previews of a workbook written by an office suite and of text files,
 // what Accept and Cancel hand back, and failures that reach the caller.
+#include "NumeroError.h"
 #include "common/VistaPreviaImportacion.h"
 #include "common/frmSeleccionarEncabezado.h"
 #include "platform/core/Cp1252.h"
@@ -23,15 +24,6 @@ QString libroDePrueba(const QString& nombre = "LibroImportacion.xlsx")
     return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../platform/datos/" + nombre);
 }
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 struct Eventos {
     int aceptar = 0;

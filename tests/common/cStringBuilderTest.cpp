@@ -1,4 +1,5 @@
 // The string builder: growth in whole chunks, insert/remove bounds, search and trimming.
+#include "NumeroError.h"
 #include "common/cStringBuilder.h"
 #include "platform/core/ErrorEjecucion.h"
 
@@ -6,15 +7,6 @@
 
 namespace {
 
-int numeroDeError(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -84,8 +76,8 @@ TEST(cStringBuilder, InsertaDentroDelContenidoOFallaConNueve)
     sb.InsertByVal(2, "-");
     EXPECT_EQ(sb.toString(), "ab-cd");
 
-    EXPECT_EQ(numeroDeError([&] { sb.Insert(6, "x"); }), 9);
-    EXPECT_EQ(numeroDeError([&] { sb.Insert(-1, "x"); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Insert(6, "x"); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Insert(-1, "x"); }), 9);
     EXPECT_EQ(sb.toString(), "ab-cd");
 
     // A builder nearly full by a text longer than one chunk grows by as many chunks as needed.
@@ -106,10 +98,10 @@ TEST(cStringBuilder, QuitaCaracteresYValidaLosLimites)
     EXPECT_EQ(sb.toString(), "ad");
     EXPECT_EQ(sb.Capacity(), 8192);
 
-    EXPECT_EQ(numeroDeError([&] { sb.Remove(1, 2); }), 9);
-    EXPECT_EQ(numeroDeError([&] { sb.Remove(-1, 1); }), 9);
-    EXPECT_EQ(numeroDeError([&] { sb.Remove(0, -1); }), 9);
-    EXPECT_EQ(numeroDeError([&] { sb.Remove(3, 0); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Remove(1, 2); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Remove(-1, 1); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Remove(0, -1); }), 9);
+    EXPECT_EQ(numeroDe([&] { sb.Remove(3, 0); }), 9);
     EXPECT_EQ(sb.toString(), "ad");
     sb.Remove(2, 0);
     EXPECT_EQ(sb.toString(), "ad");
@@ -149,7 +141,7 @@ TEST(cStringBuilder, HeapMinimizeDevuelveLosBloquesSobrantes)
 TEST(cStringBuilder, RechazaUnBloqueMenorQueUnCaracter)
 {
     cStringBuilder sb;
-    EXPECT_EQ(numeroDeError([&] { sb.setChunkSize(0); }), 380);
+    EXPECT_EQ(numeroDe([&] { sb.setChunkSize(0); }), 380);
     EXPECT_EQ(sb.ChunkSize(), 8192);
     sb.setChunkSize(1);
     sb.Append("abc");

@@ -1,5 +1,6 @@
 // Compacting a farm file and changing its password: the compacted file keeps every row and the
 // password, and any failure on the way leaves the farm file exactly as it was.
+#include "NumeroError.h"
 #include "FincaPrueba.h"
 
 #include "data/CDataBaseTools.h"
@@ -23,15 +24,6 @@ QByteArray contenido(const QString& ruta)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 int veces(const QString& texto)
 {

@@ -1,4 +1,5 @@
 // The farm-file engine: keys, error numbers, dates and bound parameters.
+#include "NumeroError.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/db/Conexion.h"
@@ -10,15 +11,6 @@
 
 namespace {
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 class ConexionTest : public ::testing::Test {
 protected:

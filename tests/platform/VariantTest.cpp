@@ -1,4 +1,5 @@
 // Values and dates: the conversions every Part's arithmetic relies on.
+#include "NumeroError.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -8,15 +9,6 @@
 
 namespace {
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 TEST(VariantTest, RedondeoAEnteroEsAlParComoElLenguaje)
 {

@@ -1,5 +1,6 @@
 // Reading spreadsheets: a workbook saved by an office suite (texts, numbers, dates recognised
 // from the cells' formats) and a hand-made one with the rarer parts of the format.
+#include "NumeroError.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/sheet/FormatoNumero.h"
@@ -18,15 +19,6 @@ QString datos(const QString& nombre)
     return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("datos/" + nombre);
 }
 
-int numeroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const ErrorEjecucion& e) {
-        return e.numero();
-    }
-    return 0;
-}
 
 QDateTime fecha(int a, int m, int d, int h = 0, int mi = 0, int s = 0)
 {
