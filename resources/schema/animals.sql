@@ -194,3 +194,32 @@ CREATE TABLE SalidaAnimales (
     GuidAnimalSalida VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
 );
 CREATE INDEX SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal);
+
+-- The day from which a female counts as fit for service: her birth date plus the farm's age of
+-- fit gilts in months (farm parameter EdadAptaNovillas; 0 when not set). A female without a
+-- birth date has no row.
+CREATE VIEW sb_FechaApta AS
+SELECT a.IDAnimal AS IDAnimal,
+       datetime(a.Nacimiento, '+' || coalesce((SELECT CAST(p.Valor AS INTEGER) FROM ParametrosVarios p
+                                               WHERE p.Nombre = 'EdadAptaNovillas' AND trim(p.Valor) <> '' LIMIT 1), 0)
+                                 || ' months') AS FechaApta
+FROM Animales a
+WHERE a.Sexo <> 0 AND coalesce(a.EsPajilla, 0) = 0 AND a.Nacimiento IS NOT NULL;
+
+-- The path of each animal through farms: one row per farm it arrived at; the row without an
+-- exit date is its stay in the farm it is in now.
+CREATE TABLE Trazabilidad (
+    IDTrazabilidad INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    NombreFinca VARCHAR(100) COLLATE NOCASE,
+    NombreBaseDatos VARCHAR(255) COLLATE NOCASE,
+    Departamento INTEGER,
+    Municipio INTEGER,
+    Vereda VARCHAR(100) COLLATE NOCASE,
+    FechaEntrada DATETIME,
+    FechaSalida DATETIME,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidTrazabilidad VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Trazabilidad_IDAnimal ON Trazabilidad (IDAnimal, FechaSalida);

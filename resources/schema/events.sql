@@ -35,3 +35,149 @@ CREATE TABLE TipoDestete (
 INSERT INTO TipoDestete (idTipoDestete, TipoDestete) VALUES (1, 'Normal');
 INSERT INTO TipoDestete (idTipoDestete, TipoDestete) VALUES (2, 'Precoz');
 INSERT INTO TipoDestete (idTipoDestete, TipoDestete) VALUES (3, 'Tardío');
+
+-- Heats and services of a female; a heat that was not served names no sire.
+CREATE TABLE CaloresServicios (
+    IDCalorServicio INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDToro INTEGER,
+    IDEmpleado INTEGER,
+    Fecha DATETIME,
+    Observaciones TEXT,
+    EsServicio BOOLEAN DEFAULT 0,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidCalorServicio VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX CaloresServicios_Animal ON CaloresServicios (IDAnimal, Fecha);
+
+-- Pregnancy checks; DiasGestacion above 0 means pregnant.
+CREATE TABLE Palpaciones (
+    IDPalpacion INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDHallazgoOvarico INTEGER,
+    IDHallazgoUtero INTEGER,
+    IDHallazgoCervix INTEGER,
+    IDHallazgoSecrecion INTEGER,
+    Fecha DATETIME,
+    DiasGestacion INTEGER,
+    EstimarPorPalpacion BOOLEAN DEFAULT 0,
+    Tratamiento VARCHAR(255),
+    FechaPartoEsperado DATETIME,
+    IDVitTecnico INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidPalpacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Palpaciones_Animal ON Palpaciones (IDAnimal, Fecha);
+
+-- Weighings of an animal (of a lot on a fattening farm: the mean weight per head).
+CREATE TABLE Pesajes (
+    IDPesaje INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    Peso REAL,
+    Edad REAL,
+    Condicion REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidPesaje VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Pesajes_Animal ON Pesajes (IDAnimal, Fecha);
+
+-- Litters: one per farrowing of a sow (or opened by a cross-fostering).
+CREATE TABLE Camada (
+    IDCamada INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDParto INTEGER,
+    Nacidos INTEGER,
+    Momias INTEGER,
+    Mortinatos INTEGER,
+    NacidosVivos INTEGER,
+    PesoAlNacer REAL,
+    FechaCamada DATETIME,
+    IDPadre INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Camada_Animal ON Camada (IDAnimal, IDParto);
+
+-- The piglets born in a litter.
+CREATE TABLE CamadaCria (
+    IDCamadaCria INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDCamada INTEGER,
+    IDParto INTEGER,
+    IDCria INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidCamadaCria VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX CamadaCria_Camada ON CamadaCria (IDCamada);
+CREATE INDEX CamadaCria_Cria ON CamadaCria (IDCria);
+
+-- Litter weanings; a litter with a row here counts as weaned.
+CREATE TABLE DesteteCamada (
+    IDDestete INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDCamada INTEGER,
+    FechaDestete DATETIME,
+    NumeroLechonesDestetos INTEGER,
+    PesoDestete REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidDesteteCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX DesteteCamada_Camada ON DesteteCamada (IDCamada);
+CREATE INDEX DesteteCamada_Animal ON DesteteCamada (IDAnimal);
+
+-- Cross-fosterings: piglets moved from one sow's litter to another's.
+CREATE TABLE Atetes (
+    IDAtete INTEGER PRIMARY KEY AUTOINCREMENT,
+    FechaAtete DATETIME,
+    IDAnimalEntrega INTEGER,
+    IDCamadaEntrega INTEGER,
+    IDAnimalRecibe INTEGER,
+    IDCamadaRecibe INTEGER,
+    NumeroLechones INTEGER,
+    NuevaCamada BOOLEAN DEFAULT 0,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAtete VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX Atetes_Entrega ON Atetes (IDAnimalEntrega);
+CREATE INDEX Atetes_Recibe ON Atetes (IDAnimalRecibe);
+
+-- Deaths of piglets of a litter before weaning.
+CREATE TABLE MuerteCamada (
+    IDMuerte INTEGER PRIMARY KEY AUTOINCREMENT,
+    FechaMuerte DATETIME,
+    IDAnimal INTEGER,
+    IDCamada INTEGER,
+    IDDiagnostico INTEGER,
+    NumeroLechonesMuertos INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidMuerteCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+CREATE INDEX MuerteCamada_Animal ON MuerteCamada (IDAnimal);
+
+-- A female's latest dated farrowing: its date, parity number and recorded offspring.
+CREATE VIEW sb_UltimoParto AS
+SELECT p.IDAnimal AS IDAnimal, p.Fecha AS FechaUltimoParto, p.IDParto AS NumUltimoParto, p.IDCria AS IDCria
+FROM Partos p
+WHERE p.Fecha IS NOT NULL
+  AND p.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = p.IDAnimal AND q.Fecha IS NOT NULL
+                 ORDER BY q.Fecha DESC, q.IDParto DESC LIMIT 1);
+
+-- The conception that ends a female's current open period: from her latest positive pregnancy
+-- check after her last farrowing, the check's date less the gestation days found.
+CREATE VIEW sb_FechaConcepcion AS
+SELECT pa.IDAnimal AS IDAnimal,
+       datetime(pa.Fecha, '-' || pa.DiasGestacion || ' days') AS FechaConcepcion
+FROM Palpaciones pa
+WHERE pa.DiasGestacion > 0
+  AND pa.rowid = (SELECT q.rowid FROM Palpaciones q
+                  WHERE q.IDAnimal = pa.IDAnimal AND q.DiasGestacion > 0
+                    AND q.Fecha > coalesce((SELECT max(r.Fecha) FROM Partos r WHERE r.IDAnimal = q.IDAnimal), '')
+                  ORDER BY q.Fecha DESC LIMIT 1);

@@ -52,9 +52,10 @@ CREATE TABLE Categorias (
     Maxima REAL,
     Nombre VARCHAR(50),
     Etiqueta VARCHAR(50),
+    Evento VARCHAR(50),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidCategoria VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaCategoria VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
 );
 INSERT INTO Categorias (IDCategoria, Sexo, Maxima, Nombre, Etiqueta) VALUES (1, -1, 1, 'Hembra Lactante', 'Hembra Lactante');
 INSERT INTO Categorias (IDCategoria, Sexo, Maxima, Nombre, Etiqueta) VALUES (2, 0, 1, 'Macho Lactante', 'Macho Lactante');
@@ -75,4 +76,14 @@ CREATE TABLE Prefijo (
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidPrefijo VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+);
+
+-- Identification schemes: each names the column of Identificacion that holds an animal's name
+-- under that scheme.
+CREATE TABLE TipoIdentificacion (
+    IDTipoIdentificacion INTEGER PRIMARY KEY AUTOINCREMENT,
+    NombreTipoIdentificacion VARCHAR(50) COLLATE NOCASE,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidTipoIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
 );

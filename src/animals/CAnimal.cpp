@@ -1,11 +1,16 @@
 #include "animals/CAnimal.h"
 
 #include "animals/EstadoVentanaAnimal.h"
+#include "animals/CRazaAnimal.h"
 #include "data/ConexionFinca.h"
+#include "data/ConexionesAbiertas.h"
+#include "data/basDatosRaza.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
+
+#include <cmath>
 
 bool gAnimalNuevo = false;
 bool gDatosModificados = false;
@@ -249,58 +254,157 @@ QString CAnimal::validarDatosAnimal(const QString& strNombre, bool esPajilla, co
 
 void CAnimal::BuscarRaza()
 {
-    m_dao->OpenRecordset("SELECT IDRaza1, IDRaza2, IDRaza3, IDRaza4, Num1, Num2, Num3, Num4, Den1, Den2, Den3, Den4 "
-                         "FROM RazaAnimales WHERE IDAnimal = ?",
-                         {IDAnimal});
-    if (!m_dao->Eof()) {
-        for (int i = 0; i < 4; ++i) {
-            const QString n = QString::number(i + 1);
-            const Variant id = m_dao->valor("IDRaza" + n);
-            IDRaza[i] = id.esNull() ? -1 : id.toDouble();
-            const Variant num = m_dao->valor("Num" + n);
-            const Variant den = m_dao->valor("Den" + n);
-            Num[i] = num.esNull() ? 0 : num.toDouble();
-            Den[i] = den.esNull() ? 0 : den.toDouble();
-        }
-    }
-    m_dao->CloseRecordset();
+    Trampa t("BuscarRaza", Objeto);
+    std::shared_ptr<db::Recordset> rs;
+    if (!t.paso(0, [&] {
+            rs = ConexionesAbiertas::dao().OpenRecordset(
+                "SELECT IDRaza1, IDRaza2, IDRaza3, IDRaza4, Num1, Den1, Num2, Den2, Num3, Den3, Num4, Den4 "
+                "FROM cns_Razas WHERE IDAnimal = ?",
+                {IDAnimal});
+        }))
+        return;
+    if (!rs || rs->Eof())
+        return;
+    auto leer = [&](const QString& columna, double& destino) {
+        return t.paso(0, [&] {
+            const Variant v = rs->valor(columna);
+            destino = v.esNull() ? -1 : v.toDouble();
+        });
+    };
+    for (int i = 0; i < 4; ++i)
+        if (!leer("IDRaza" + QString::number(i + 1), IDRaza[i]))
+            return;
+    for (int i = 0; i < 4; ++i)
+        if (!leer("Num" + QString::number(i + 1), Num[i]) || !leer("Den" + QString::number(i + 1), Den[i]))
+            return;
+    rs->Close();
 }
 
 bool CAnimal::GrabarPajilla()
 {
-    bool ok = false;
-    Trampa t("GrabarPajilla", Objeto, static_cast<int>(IDAnimal));
-    t.paso(1, [&] {
-        auto fecha = [](const QString& texto) -> Variant {
-            const QDate d = QDate::fromString(texto, FormatoFecha);
-            return d.isValid() ? Variant(d) : Variant::null();
-        };
-        if (EsNuevoAnimal) {
-            // A straw without a number takes the next free one; none is ever stored as -1.
-            if (IDAnimal <= 0)
-                IDAnimal = BuscarConsecutivoAnimal();
-            gBaseDatos->Execute("INSERT INTO Animales (IDAnimal, Nombre, Presente, Vivo, Nacimiento, IngresoSistema, "
-                                "FechaIngresoGranja, Sexo, EsPajilla, Rep) VALUES (?,?,0,0,?,?,?,0,-1,-1)",
-                                {IDAnimal, NombreAnimal, fecha(m_fechaNacimiento), fecha(sIngresoSistema),
-                                 fecha(m_fechaIngresoGranja)},
-                                db::BaseDatosDAO::dbFailOnError);
-        } else {
-            gBaseDatos->Execute(
-                "UPDATE Animales SET Nombre = ?, NumAsoc = ?, Sexo = ?, EsPajilla = ?, Nacimiento = ?, IngresoSistema = ?, "
-                "Color = ?, IDPadre = ?, IDMadre = ?, NumAsocPadre = ?, NumAsocMadre = ?, Puntaje = ?, Rep = ?, "
-                "FechaIngresoGranja = ?, Motivodeingreso = ?, ValorIngreso = ?, Fechadesalida = ?, MotivoSalida = ?, "
-                "ValorSalida = ?, FechaCastracion = ?, Comentarios = ?, Modificado = ? WHERE IDAnimal = ?",
-                {NombreAnimal, NumeroRegistro, Sexo, EsPajilla, fecha(m_fechaNacimiento), fecha(sIngresoSistema), Color,
-                 IDPadre, IDMadre, NumeroAsociacionPadre, NumeroAsociacionMadre, Puntaje, EsReproductor,
-                 fecha(m_fechaIngresoGranja), idMotivoIngreso, ValorIngreso, fecha(sFechaSalidaGranja), IDMotivoSalida,
-                 ValorSalida, fecha(m_fechaCastrado), Comentarios, Fecha::ahora(), IDAnimal},
-                db::BaseDatosDAO::dbFailOnError);
-            if (!NumeroAsociacionPadre.isEmpty() && IDPadre > 0)
-                gBaseDatos->Execute("UPDATE Animales SET NumAsoc = ? WHERE IDAnimal = ?", {NumeroAsociacionPadre, IDPadre});
-            if (!NumeroAsociacionMadre.isEmpty() && IDMadre > 0)
-                gBaseDatos->Execute("UPDATE Animales SET NumAsoc = ? WHERE IDAnimal = ?", {NumeroAsociacionMadre, IDMadre});
-        }
-        ok = true;
-    });
-    return ok;
+    Trampa t("GrabarPajilla", Objeto);
+    auto fecha = [](const QString& texto) -> Variant {
+        const QDate d = QDate::fromString(texto.trimmed(), FormatoFecha);
+        // An unset date cannot be stored: the statement fails and reaches the handler.
+        if (!d.isValid())
+            throw ErrorEjecucion(NumError::TiposNoCoinciden, "No coinciden los tipos");
+        return Variant(d);
+    };
+    auto ejecutar = [](const QString& sql, const db::Parametros& valores) {
+        ConexionesAbiertas::dao().Execute(sql, valores, db::BaseDatosDAO::dbFailOnError);
+    };
+
+    if (IDAnimal == -1 && !t.paso(1, [&] { IDAnimal = BuscarConsecutivoAnimal(); }))
+        return false;
+    // Without a name no number is proposed; 0 is never an animal's number.
+    if (IDAnimal <= 0)
+        return false;
+    if (IDAnimal != -1 && EsNuevoAnimal) {
+        if (!t.paso(2, [&] {
+                const Variant ingreso = fecha(sIngresoSistema);
+                ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Presente, Vivo, Nacimiento, IngresoSistema, "
+                         "FechaIngresoGranja, Sexo, EsPajilla, Rep) VALUES (?,?,0,0,?,?,?,0,-1,-1)",
+                         {IDAnimal, NombreAnimal, ingreso, ingreso, ingreso});
+            }))
+            return false;
+    }
+    if (!t.paso(3, [&] {
+            QStringList columnas = {"Presente", "Nombre", "NumAsoc", "Sexo", "EsPajilla", "Nacimiento", "IngresoSistema",
+                                    "Color"};
+            db::Parametros valores = {false,
+                                      NombreAnimal.trimmed().isEmpty() ? Variant(QString::number(IDAnimal, 'f', 0))
+                                                                       : Variant(NombreAnimal),
+                                      NumeroRegistro,
+                                      Sexo,
+                                      EsPajilla,
+                                      fecha(m_fechaNacimiento),
+                                      fecha(sIngresoSistema),
+                                      Color};
+            auto anadir = [&](const char* columna, const Variant& v) {
+                columnas << columna;
+                valores.push_back(v);
+            };
+            if (IDPadre != -1)
+                anadir("IDPadre", IDPadre);
+            anadir("NumAsocPadre", NumeroAsociacionPadre);
+            if (IDMadre != -1)
+                anadir("IDMadre", IDMadre);
+            anadir("NumAsocMadre", NumeroAsociacionMadre);
+            anadir("Puntaje", Puntaje.trimmed().isEmpty() ? Variant(0) : Variant(Puntaje.toDouble()));
+            anadir("Rep", EsReproductor);
+            anadir("FechaIngresoGranja", fecha(m_fechaIngresoGranja));
+            anadir("Motivodeingreso", idMotivoIngreso == -1 ? 0.0 : idMotivoIngreso);
+            if (!sFechaSalidaGranja.trimmed().isEmpty())
+                anadir("Fechadesalida", fecha(sFechaSalidaGranja));
+            if (IDMotivoSalida != -1)
+                anadir("MotivoSalida", IDMotivoSalida);
+            if (EsCastrado)
+                anadir("FechaCastracion", fecha(m_fechaCastrado));
+            anadir("Comentarios", Comentarios);
+            anadir("Modificado", Fecha::ahora());
+            QStringList asignaciones;
+            for (const QString& c : columnas)
+                asignaciones << c + " = ?";
+            valores.push_back(IDAnimal);
+            ejecutar("UPDATE Animales SET " + asignaciones.join(", ") + " WHERE IDAnimal = ?", valores);
+        }))
+        return false;
+    if (IDPadre != -1 && !t.paso(14, [&] {
+            ejecutar("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?",
+                     {NumeroAsociacionPadre, Fecha::ahora(), IDPadre});
+        }))
+        return false;
+    if (IDMadre != -1 && !t.paso(15, [&] {
+            ejecutar("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?",
+                     {NumeroAsociacionMadre, Fecha::ahora(), IDMadre});
+        }))
+        return false;
+    // A composition written in the breed dialog before the sire had a number names it -1.
+    auto ejecutarPendiente = [&](int paso) {
+        const bool ok = t.paso(paso, [&] {
+            SentenciaPendiente pendiente = gSQLRazaPendiente;
+            for (Variant& v : pendiente.valores)
+                if (v.esNumero() && v.toDouble() == -1)
+                    v = Variant(IDAnimal);
+            ejecutar(pendiente.sql, pendiente.valores);
+        });
+        // Run or given up: it is never run a second time.
+        gSQLRazaPendiente.limpiar();
+        return ok;
+    };
+    if (!gSQLRazaPendiente.vacia()) {
+        if (!ejecutarPendiente(16))
+            return false;
+    } else {
+        RegistrarRazaAnimal();
+        if (!gSQLRazaPendiente.vacia() && !ejecutarPendiente(16))
+            return false;
+    }
+    // A statement passed over after a failure means the record was not stored as asked.
+    return t.fallos() == 0;
+}
+
+void CAnimal::RegistrarRazaAnimal()
+{
+    // Numbers are taken to the nearest whole number, halves to even.
+    auto entero = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+    CRazaAnimal raza;
+    raza.Init(entero(IDAnimal));
+    raza.Den = Den;
+    raza.Num = Num;
+    for (size_t i = 0; i < 4; ++i)
+        raza.IDRaza[i] = IDRaza[i] == -1 ? -1 : entero(IDRaza[i]);
+    QString mensaje;
+    raza.RegistraRaza(entero(IDAnimal), entero(IDPadre), entero(IDMadre), mensaje);
+}
+
+void CAnimal::reiniciar()
+{
+    *this = CAnimal();
+}
+
+CAnimal& CAnimal::Predeterminado()
+{
+    static CAnimal* unico = new CAnimal();
+    return *unico;
 }

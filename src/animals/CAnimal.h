@@ -8,6 +8,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <memory>
@@ -148,22 +149,75 @@ public:
     // breed composition. False when a failure reached the handler.
     bool GrabarAnimal();
     void GrabarSoloNombre();
+    // Writes only the held animal's microchip and change stamp; the rest of its row, and its
+    // parents' rows, stay as stored. Failures reach the caller.
+    void GrabarMicrochip();
     void GrabarFamilia();
     void GrabarNombre();
     void GrabarIdentificacion();
-    // The family of an animal's dam; the proposed one when the dam has none.
+    // The family of an animal's dam; the proposed one when the animal or its dam is not
+    // stored or the dam has none.
     QString ObtenerFamiliaAnimalPorIDAnimal(int idAnimal, const QString& familiaPropuesta);
+    // Stores that family as the animal's own (no stamp).
     void AsignarFamilia(int idAnimal, const QString& familiaPropuesta);
 
     // Breed composition of the stored animal.
     void BuscarRaza();
+    // The short composition text of the stored animal ("50% LW 50% LD"); empty when none.
+    QString BuscarRazaCorta();
     // Saves the record as a semen straw; true when stored.
     bool GrabarPajilla();
     // The animal's first stay: a present animal gets one in the main installation starting
     // on its entry date, or its first stay is moved to its farm-entry date.
     bool cargarLocalizacion();
 
+    // The held animal's latest events, as display texts ("dd/MM/yyyy" dates). Each answer has
+    // its fixed number of texts (3, the litter 5), empty where nothing was found; an empty
+    // list when the handler answered leave.
+    // Open stay today: installation name, entry date.
+    QStringList BuscarLocalizacionActual();
+    // Latest farrowing by date (undated rows last): parity number, date.
+    QStringList BuscarUltimoParto();
+    // Latest heat or service up to today: sire name or "Calor no servido", date.
+    QStringList BuscarUltimoCalorServicio();
+    // Latest pregnancy check up to today: "Preñada" or "Vacía", date.
+    QStringList BuscarUltimaPalpacion();
+    // Newest unweaned litter dated before the day of `fechaEvaluacion`: litter number, parity,
+    // date, born alive.
+    QStringList BuscarCamadaVigente(const QString& fechaEvaluacion);
+    // Latest weighing before today with a weight: weight "##0.0#", date, daily gain "##0.00"
+    // since the weighing before (empty without one).
+    QStringList BuscarUltimoPesaje();
+    // Open days of a female (-1 when no figure applies; a male gives -1).
+    int BuscarDiasAbiertos();
+
+    // Pedigree. The name of the ancestor at a position (1-4 grandparents, 5-12 great-
+    // grandparents, paternal side first, male first); "-" when there is none.
+    QString buscarAntepasado(double idAnimal, int posicion);
+    // The family of the held animal's dam; the proposal when there is none.
+    QString ObtenerFamiliaAnimal(const QString& familiaPropuesta);
+    // The animal bearing the registry number, else the identification name, else the ear tag
+    // (empty keys are not searched); the winner becomes this object's number. Fully loaded.
+    std::unique_ptr<CAnimal> BuscarAnimalIdAnimalNombreYRegistroA(const QString& nombre, const QString& orejera,
+                                                                  const QString& registro);
+    // The stored sire or dam number (-1 when not recorded); 0 when the animal is not stored.
+    int ObtenerIDPadre(int idAnimal);
+    int ObtenerIDMadre(int idAnimal);
+    // Deletes the animal with the records that hang on it (identification, stays, cross-
+    // fosterings, weanings, litter deaths, litters and their piglet links, farrowings, heats and
+    // services), each set after its deletion records. Other animals' rows are not touched.
+    void EliminarAnimal(int idAnimal);
+
+    // The object kept for the whole run for the operations that depend only on their arguments.
+    static CAnimal& Predeterminado();
+
 private:
+    CAnimal& operator=(CAnimal&&) = default;
+    // Runs the construction again: new data access, every property at its initial value.
+    void reiniciar();
+    // Hands the held composition to the breed record, which derives it from the parents or
+    // prepares its write.
+    void RegistrarRazaAnimal();
     static QString textoFecha(const QDateTime& f);
     static QDate leerFecha(const QString& texto);
     void CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,

@@ -5,6 +5,7 @@
 #include "animals/CRazaAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
 #include "data/ConexionFinca.h"
+#include "data/ConexionesAbiertas.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basDatosRaza.h"
@@ -287,20 +288,19 @@ bool CAnimal::GrabarAnimal()
 
 void CAnimal::GrabarRaza()
 {
-    CRazaAnimal raza;
-    raza.Init(static_cast<int32_t>(std::lround(IDAnimal)));
-    raza.IDRaza = IDRaza;
-    raza.Num = Num;
-    raza.Den = Den;
-    QString mensaje;
-    raza.RegistraRaza(static_cast<int32_t>(std::lround(IDAnimal)), static_cast<int32_t>(IDPadre),
-                      static_cast<int32_t>(IDMadre), mensaje);
+    RegistrarRazaAnimal();
 }
 
 void CAnimal::GrabarSoloNombre()
 {
     Trampa t("GrabarSoloNombre", Objeto);
     t.paso(1, [&] { gBaseDatos->Execute("UPDATE Animales SET Nombre = ? WHERE IDAnimal = ?", {NombreAnimal, IDAnimal}); });
+}
+
+void CAnimal::GrabarMicrochip()
+{
+    ConexionesAbiertas::dao().Execute("UPDATE Animales SET NumeroMicrochip = ?, Modificado = ? WHERE IDAnimal = ?",
+                                      {Microchip, Fecha::ahora(), IDAnimal}, db::BaseDatosDAO::dbFailOnError);
 }
 
 void CAnimal::GrabarFamilia()
@@ -327,21 +327,5 @@ void CAnimal::guardarIdentificacion(const std::function<void(CIdentificacion&)>&
         identificacion.Init(static_cast<int32_t>(std::lround(IDAnimal)));
         cambiar(identificacion);
         identificacion.Guardar();
-    });
-}
-
-QString CAnimal::ObtenerFamiliaAnimalPorIDAnimal(int idAnimal, const QString& familiaPropuesta)
-{
-    const Variant familia = gBaseDatos->conexion()->valorEscalar(
-        "SELECT m.Familia FROM Animales a JOIN Animales m ON m.IDAnimal = a.IDMadre WHERE a.IDAnimal = ?", {idAnimal});
-    return familia.toString().isEmpty() ? familiaPropuesta : familia.toString();
-}
-
-void CAnimal::AsignarFamilia(int idAnimal, const QString& familiaPropuesta)
-{
-    Trampa t("AsignarFamilia", Objeto, idAnimal);
-    t.paso(1, [&] {
-        gBaseDatos->Execute("UPDATE Animales SET Familia = ? WHERE IDAnimal = ?",
-                            {ObtenerFamiliaAnimalPorIDAnimal(idAnimal, familiaPropuesta), idAnimal});
     });
 }

@@ -13,13 +13,6 @@ namespace {
 const QString Modulo = QStringLiteral("basDatos");
 constexpr int Paso = 0;
 
-struct Casilla {
-    int64_t idRaza = 0;
-    double num = 0;
-    double den = 0;
-    QString etiqueta;
-};
-
 // A composition row of `cns_Razas` read by position: the animal, then one group of five
 // columns per breed (breed id, numerator, denominator, unused, short name).
 constexpr int Grupos = 4;
@@ -36,12 +29,11 @@ db::BaseDatosDAO& base()
 }
 
 // The parent's row, or none. A row whose twelve breed values are all zero (or empty) is what
-// this procedure stores when both parents of an animal were unknown; it says nothing about the
+// the derivation stores when both parents of an animal were unknown; it says nothing about the
 // breed, so it counts as no row rather than as a denominator of 0 that would wipe every share.
-std::shared_ptr<db::Recordset> leerPadre(int id)
+std::shared_ptr<db::Recordset> filaDePadre(std::shared_ptr<db::Recordset> rs)
 {
-    auto rs = base().OpenRecordset(QStringLiteral("SELECT * FROM cns_Razas WHERE IDAnimal = ?"), {id});
-    if (rs->Eof())
+    if (!rs || !rs->abierto() || rs->Eof())
         return nullptr;
     for (int k = 0; k < Grupos; ++k)
         for (int d = 0; d < 3; ++d) {
@@ -63,83 +55,17 @@ double escalar(double num, double f, double den)
 Variant definir(const QString& procedimiento, const QString& tabla, const QString& columnaClave, int id, int idPadre,
                 int idMadre)
 {
-    Casilla casillas[Grupos];
     if (idPadre == -1 || idMadre == -1)
         return Variant();
 
     Trampa t(procedimiento, Modulo);
-    double f = 1;
-
-    // Sire: its groups in order, up to the first without a breed.
-    std::shared_ptr<db::Recordset> padre;
-    if (!t.paso(Paso, [&] { padre = leerPadre(idPadre); }))
+    CasillasRaza casillas;
+    const LeerComposicion leer = [](int animal) {
+        return base().OpenRecordset(QStringLiteral("SELECT * FROM cns_Razas WHERE IDAnimal = ?"), {animal});
+    };
+    if (!DerivarComposicion(t, Paso, leer, idPadre, idMadre, casillas))
         return Variant();
-    if (padre && !t.paso(Paso, [&] {
-            f = padre->valor(3).toDouble();
-            for (int k = 0; k < Grupos; ++k) {
-                const int c = inicioGrupo(k);
-                if (!mayorQueCero(padre->valor(c)))
-                    break;
-                casillas[k].idRaza = padre->valor(c).toLong();
-                casillas[k].num = padre->valor(c + 1).toDouble();
-                casillas[k].den = padre->valor(c + 2).toDouble();
-                casillas[k].etiqueta = padre->valor(c + 4).toString();
-            }
-        }))
-        return Variant();
-
-    // Dam: both brought to the common denominator F, her breeds added to the sire's slots or
-    // placed in the first empty one; a breed that finds no slot is dropped.
-    std::shared_ptr<db::Recordset> madre;
-    if (!t.paso(Paso, [&] { madre = leerPadre(idMadre); }))
-        return Variant();
-    if (madre && !t.paso(Paso, [&] {
-            f *= madre->valor(3).toDouble();
-            for (auto& s : casillas)
-                if (s.den > 0) {
-                    s.num = s.num * (f / s.den);
-                    s.den = f;
-                }
-            for (int k = 0; k < Grupos; ++k) {
-                const int c = inicioGrupo(k);
-                if (!mayorQueCero(madre->valor(c)))
-                    break;
-                const int64_t raza = madre->valor(c).toLong();
-                const double num = madre->valor(c + 1).toDouble();
-                const double den = madre->valor(c + 2).toDouble();
-                for (auto& s : casillas) {
-                    if (s.idRaza == raza) {
-                        s.num += escalar(num, f, den);
-                        break;
-                    }
-                    if (s.idRaza == 0 && den > 0) {
-                        s.idRaza = raza;
-                        s.num = escalar(num, f, den);
-                        s.den = f;
-                        s.etiqueta = madre->valor(c + 4).toString();
-                        break;
-                    }
-                }
-            }
-        }))
-        return Variant();
-
-    // The kept shares add up to 1: a dropped breed's share is spread over them in proportion.
-    double total = 0;
-    for (const auto& s : casillas)
-        if (s.num > 0)
-            total += s.num;
-    for (auto& s : casillas)
-        if (s.den > 0)
-            s.den = total;
-
-    db::Parametros valores;
-    for (const auto& s : casillas) {
-        if (s.idRaza > 0)
-            valores.insert(valores.end(), {Variant(static_cast<long long>(s.idRaza)), s.num, s.den});
-        else
-            valores.insert(valores.end(), {0, 0.0, 0.0});
-    }
+    const db::Parametros valores = ValoresComposicion(casillas);
 
     const QString t_ = db::citarIdentificador(tabla);
     const QString k_ = db::citarIdentificador(columnaClave);
@@ -170,14 +96,113 @@ Variant definir(const QString& procedimiento, const QString& tabla, const QStrin
     // Kept even when the store failed and the user went on, so the animal save can run it again.
     gSQLRazaPendiente = sentencia;
 
+    return DescripcionComposicion(casillas);
+}
+
+} // namespace
+
+bool DerivarComposicion(Trampa& t, int paso, const LeerComposicion& leer, int idPadre, int idMadre,
+                        CasillasRaza& casillas)
+{
+    casillas = CasillasRaza();
+    double f = 0;
+
+    // Sire: its groups in order, up to the first without a breed.
+    std::shared_ptr<db::Recordset> padre;
+    if (!t.paso(paso, [&] { padre = filaDePadre(leer(idPadre)); }))
+        return false;
+    if (!padre)
+        f = 1;
+    else if (!t.paso(paso, [&] {
+                 f = padre->valor(3).toDouble();
+                 for (int k = 0; k < Grupos; ++k) {
+                     const int c = inicioGrupo(k);
+                     if (!mayorQueCero(padre->valor(c)))
+                         break;
+                     casillas[k].idRaza = padre->valor(c).toLong();
+                     casillas[k].num = padre->valor(c + 1).toDouble();
+                     casillas[k].den = padre->valor(c + 2).toDouble();
+                     casillas[k].etiqueta = padre->valor(c + 4).toString();
+                 }
+             }))
+        return false;
+
+    // Dam: both brought to the common denominator F, her breeds added to the sire's slots or
+    // placed in the first empty one; a breed that finds no slot is dropped. A breed whose
+    // placing fails is left out and the next one is placed.
+    std::shared_ptr<db::Recordset> madre;
+    if (!t.paso(paso, [&] { madre = filaDePadre(leer(idMadre)); }))
+        return false;
+    if (madre) {
+        if (!t.paso(paso, [&] {
+                f *= madre->valor(3).toDouble();
+                for (auto& s : casillas)
+                    if (s.den > 0) {
+                        s.num = s.num * (f / s.den);
+                        s.den = f;
+                    }
+            }))
+            return false;
+        bool seguir = true;
+        for (int k = 0; k < Grupos && seguir; ++k) {
+            if (!t.paso(paso, [&] {
+                    const int c = inicioGrupo(k);
+                    if (!mayorQueCero(madre->valor(c))) {
+                        seguir = false;
+                        return;
+                    }
+                    const int64_t raza = madre->valor(c).toLong();
+                    const double num = madre->valor(c + 1).toDouble();
+                    const double den = madre->valor(c + 2).toDouble();
+                    for (auto& s : casillas) {
+                        if (s.idRaza == raza) {
+                            s.num += escalar(num, f, den);
+                            break;
+                        }
+                        if (s.idRaza == 0 && den > 0) {
+                            s.num = escalar(num, f, den);
+                            s.idRaza = raza;
+                            s.den = f;
+                            s.etiqueta = madre->valor(c + 4).toString();
+                            break;
+                        }
+                    }
+                }))
+                return false;
+        }
+    }
+
+    // The kept shares add up to 1: a dropped breed's share is spread over them in proportion.
+    double total = 0;
+    for (const auto& s : casillas)
+        if (s.num > 0)
+            total += s.num;
+    for (auto& s : casillas)
+        if (s.den > 0)
+            s.den = total;
+    return true;
+}
+
+db::Parametros ValoresComposicion(const CasillasRaza& casillas)
+{
+    db::Parametros valores;
+    for (const auto& s : casillas) {
+        if (s.idRaza > 0)
+            valores.insert(valores.end(), {Variant(static_cast<long long>(s.idRaza)), s.num, s.den});
+        else
+            valores.insert(valores.end(), {0, 0.0, 0.0});
+    }
+    return valores;
+}
+
+QString DescripcionComposicion(const CasillasRaza& casillas)
+{
     QString descripcion;
     for (const auto& s : casillas)
         if (s.idRaza > 0 && s.den > 0)
             descripcion += QString::number(s.num / s.den * 100, 'g', 15) + QStringLiteral("% ") + s.etiqueta + QStringLiteral(" ");
     return descripcion;
 }
-
-} // namespace
 
 Variant DefineRazaCamada(int idCamada, int idPadre, int idMadre)
 {

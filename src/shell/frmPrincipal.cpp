@@ -2,13 +2,14 @@
 // bar with its keyed panels.
 #include "shell/frmPrincipal.h"
 
+#include "platform/controls/StatusBar.h"
 #include "platform/ribbon/RibbonBar.h"
 #include "shell/IMenu.h"
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
-#include <QStatusBar>
 
 frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
 {
@@ -27,11 +28,16 @@ frmPrincipal::frmPrincipal(QWidget* parent) : QMainWindow(parent)
     connect(m_ribbon, &ribbon::RibbonBar::customizationResetAll, this,
             [this] { CommandBars_CustomizationResetAll(); });
 
-    QStatusBar* barra = statusBar();
+    // The status bar carries the panels "Mensajes" and "TotalAnimales".
+    auto* barra = new controls::StatusBar(this);
     barra->setObjectName(QStringLiteral("sbrPrincipal"));
-    auto* mensajes = new QLabel(barra);
-    mensajes->setObjectName(QStringLiteral("Mensajes"));
-    barra->addWidget(mensajes, 1);
+    barra->PanelsAdd(QStringLiteral("TotalAnimales"), QString(), 3000);
+    setStatusBar(barra);
+
+    // Report and listing windows hand their page over when their frame becomes active.
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] { subventanaActivada(); });
+    connect(m_ribbon, &ribbon::RibbonBar::recentFileChosen, this, [this](const QString& ruta) { abrirArchivoReciente(ruta); });
+    IDocumentoPrincipal::establecerPrincipal(this);
 }
 
 frmPrincipal::~frmPrincipal()

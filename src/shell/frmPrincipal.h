@@ -8,6 +8,8 @@
 // The command handlers are public slots: the command table calls them by name.
 #pragma once
 
+#include "common/IDocumentoPrincipal.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMainWindow>
@@ -19,7 +21,11 @@
 
 class IMenu;
 class QLabel;
+class frmInforme;
 class QMdiArea;
+
+class Trampa;
+class QCloseEvent;
 
 namespace ribbon {
 class Control;
@@ -27,7 +33,7 @@ class RibbonBar;
 class Tab;
 } // namespace ribbon
 
-class frmPrincipal : public QMainWindow {
+class frmPrincipal : public QMainWindow, public IDocumentoPrincipal {
     Q_OBJECT
 public:
     explicit frmPrincipal(QWidget* parent = nullptr);
@@ -36,6 +42,33 @@ public:
     // The start-up of one run: builds the ribbon and its command table, configures it for the
     // farm mode and leaves the window idle with no farm file open.
     void MDIForm_Load();
+    // The caption with the open farm's name; also run once at the end of the load.
+    void MDIForm_Activate();
+    // The end of the run after the child windows were unloaded: gives the user's separators
+    // back, unloads the remaining windows and stores the window's position.
+    void MDIForm_Unload();
+    // True once the window was unloaded (a refused or cancelled login ends the load so).
+    bool descargada() const { return m_descargada; }
+    // Opens the home page in a report window, replacing the one opened before.
+    void cargarWeb();
+    frmInforme* ventanaInicio() const;
+    QString ObtenerArchivoInicio();
+    // Report and listing windows are shown inside the document area.
+    void mostrarVentana(QWidget* ventana) override;
+
+    // The farm file: opens it with both connections and sets the program up for it.
+    void AbrirBaseDatos(const QString& RutaArchivo);
+    // Closes the open farm, if any, and resets the menus; opens nothing.
+    void AbrirArchivoUltimo(bool& EnProcesoRestore);
+    void mnuArchUltimo_Click();
+    // The automatic copy of a farm file into the backup folder before it is opened.
+    void SacarCopiaSeguridad(const QString& RutaArchivo);
+    // The path up to and including its last "\" or "/"; empty when it holds none.
+    static QString NivelAnterior(const QString& ruta);
+    // The part after the last "\", "/" or ":"; the whole text when that part is empty.
+    static QString nombreArchivo(const QString& RutaCompleta);
+    // The expression that selects the open farm's saved dashboard pages; empty with no farm.
+    QString REGEXP_ARCHIVOS_DASHBOARD() const;
 
     QMdiArea* areaMdi() const { return m_mdi; }
     // A text panel of the status bar by its key ("Mensajes").
@@ -79,6 +112,16 @@ public:
 
     // Starts an outside program (the calculator); tests replace it.
     static std::function<bool(const QString& programa)>& lanzadorProgramas();
+
+    // The external copy of a farm file. With ValidarUltimoBackup it runs only when a copy is
+    // due, after asking: the reminder that follows an open through the File menu.
+    void SacarCopiaExterna(const QString& RutaArchivo, bool ValidarUltimoBackup);
+    void RestaurarCopiaExterna();
+    // Removes duplicate farrowing rows; runs after a farm file is opened through the File menu.
+    void EliminarPartosDobles();
+    // Bound to no command: the error-log export and the tutorial document.
+    void mnuHeRegistroErrores_Click();
+    void mnuAyuTutorial_Click();
 
     // Handlers that receive a listing number or selector (Index) or a kind by reference.
     void mnuLiAlim_Click(short& Index);
@@ -322,11 +365,27 @@ private:
     void ActualizarDisponibilidad();
     void registrarAlcance(const char* manejador);
     void registrarAlcance(const char* manejador, int argumento);
+    bool EsTiempoCopia(short& dias);
+    // The farm-file tools of the compact command, made on its first use.
+    std::shared_ptr<class CDataBaseTools> m_herramientasBD;
 
     QMdiArea* m_mdi = nullptr;
     ribbon::RibbonBar* m_ribbon = nullptr;
     std::optional<QHash<int, QByteArray>> m_tablaComandos;
     std::shared_ptr<IMenu> m_oMenu;
     QStringList m_alcanzados;
-    QString m_sNomFinca;
+
+    // Start-up, shutdown and the farm file (frmPrincipalCarga.cpp, frmPrincipalFinca.cpp).
+    void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool ingresoExterno();
+    // Unloads every loaded window but this one, one at a time; false when one refused.
+    bool descargarVentanas(bool insistir);
+    // The closing sequence before another farm is opened or created.
+    void CerrarFincaAbierta(Trampa& t, int primerPaso);
+    void subventanaActivada();
+    // Opens the farm file chosen from the File menu's recent entry.
+    void abrirArchivoReciente(const QString& ruta);
+    QPointer<frmInforme> m_frmInicio;
+    bool m_descargada = false;
 };

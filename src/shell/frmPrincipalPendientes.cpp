@@ -6,27 +6,16 @@
 #include <QSet>
 
 #define PENDIENTES_SIN_ARGUMENTO(X) \
-    X(mnuArAbrir_Click) \
-    X(mnuArCerrar_Click) \
-    X(mnuNueva_Click) \
     X(mnuSaveAs_Click) \
     X(mnuArActualizarVersionArchivo_Click) \
     X(mnuArActualizarVersionReporte_Click) \
-    X(mnuArActualizarTrazabilidad_Click) \
-    X(mnuArCompactarBD_Click) \
-    X(mnuArActBackup_Click) \
-    X(mnuArActRestore_Click) \
-    X(mnuArImprimir_Click) \
-    X(mnuArSalir_Click) \
     X(AbrirResena) \
     X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
-    X(AbrirFichasIniciales) \
     X(MostrarMapa) \
     X(mnuDaSalidas_Click) \
     X(mnuDaSalidasLote_Click) \
     X(mnuDaEntradasLote_Click) \
-    X(mnuDaIdentificaciones_Click) \
     X(mnuDaGrupos_Click) \
     X(mnuEntradaMultiple_Click) \
     X(mnuDaCamadasAtetes_Click) \
@@ -168,8 +157,6 @@
     X(mnuWebTiempoProdCarne_Click) \
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
-    X(mnuHeWeb_Click) \
-    X(mnuHeFoto_Click) \
     X(mnuHeParam_Click) \
     X(mnuHeOpciones_Click) \
     X(mnuArAnotaciones_Click) \

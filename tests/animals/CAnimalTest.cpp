@@ -109,10 +109,14 @@ TEST_F(CAnimalTest, ValidacionDeUnAnimalNuevo)
 
     CAnimal pajilla;
     pajilla.NombreAnimal = "Toro";
+    // A straw is stored with its own dates; the update after the insert writes the object's
+    // own flags, so a straw flag left false stays false.
+    pajilla.setFechaNacimiento(Fecha::crear(2020, 1, 1));
+    pajilla.setFechaIngresoSistema(Fecha::crear(2020, 1, 1));
     EXPECT_EQ(pajilla.validarDatosAnimal("Toro", true, "", "", false), "Debe especificar la raza del animal.\r\n");
     EXPECT_EQ(pajilla.validarDatosAnimal("Toro", true, "Landrace", "", false), "");
     EXPECT_EQ(conexion()->valorEscalar("SELECT EsPajilla || '|' || IDAnimal FROM Animales WHERE Nombre = 'Toro'").toString(),
-              "-1|2000");
+              "0|2000");
 }
 
 TEST_F(CAnimalTest, PeriodoDeRegistroSonLosUltimos1825Dias)

@@ -175,7 +175,9 @@ TEST_P(DespachoComandosTest, LaTablaLlevaCadaIdASuManejador)
         EXPECT_EQ(QString::fromLatin1(ventana().manejadorDeComando(it.key())), it.value()) << it.key();
         // Called by name: the handler must be a slot of the window.
         EXPECT_GE(ventana().metaObject()->indexOfSlot((it.value() + "()").toLatin1()), 0) << it.value().toStdString();
-        EXPECT_EQ(despachar(it.key()), QStringList{it.value()}) << it.key();
+        // Handlers whose work is in the program are exercised by their own tests.
+        if (frmPrincipal::esManejadorPendiente(it.value().toLatin1()))
+            EXPECT_EQ(despachar(it.key()), QStringList{it.value()}) << it.key();
     }
 }
 
@@ -185,6 +187,8 @@ TEST_P(DespachoComandosTest, LaCadenaFijaDaListadoTipoDeInformeYManejador)
     iniciar(modo);
     for (const Caso& c : kCadena) {
         if (modo == 1 && tablaEsperada(1).contains(c.id))
+            continue;
+        if (c.reached && !frmPrincipal::esManejadorPendiente(QByteArray(c.reached).split('(').first()))
             continue;
         gTipoInforme = -7;
         const QStringList alcanzados = despachar(c.id);
@@ -259,13 +263,13 @@ TEST_P(DespachoComandosTest, UnClicEnLaCintaLlegaAlDespacho)
 {
     iniciar(GetParam());
     ventana().EstadoMenus("Normal");
-    for (int id : {701, 1457})
+    for (int id : {509, 1457})
         barra().command(id)->setAvailable(true);
-    // Both places of 701 and the split button's entry of the reader run their commands.
-    for (ribbon::Control* c : barra().controlsOf(701)) {
+    // Both places of 509 and the split button's entry of the reader run their commands.
+    for (ribbon::Control* c : barra().controlsOf(509)) {
         ventana().limpiarAlcanzados();
         c->action()->trigger();
-        EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"AbrirFichasIniciales"});
+        EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"mnuFincaGraficoDron_Click"});
     }
     ventana().limpiarAlcanzados();
     control(1457)->action()->trigger();
@@ -279,9 +283,9 @@ TEST_P(DespachoComandosTest, UnClicEnLaCintaLlegaAlDespacho)
 TEST_P(DespachoComandosTest, SoloLosComandosConSuTrabajoEstanDisponibles)
 {
     iniciar(GetParam());
-    for (int id : {500, 400, 412, 808, 936, 1451, 531, 1445})
+    for (int id : {500, 808, 936, 1451, 531, 1445})
         EXPECT_FALSE(barra().command(id)->isAvailable()) << id;
-    for (int id : {2890, 2898, 32883, 1444, 1401, 802, 520})
+    for (int id : {2890, 2898, 32883, 1444, 1401, 802, 520, 400, 401, 402, 412, 701})
         EXPECT_TRUE(barra().command(id)->isAvailable()) << id;
     // An unavailable command stays disabled when the state enables it.
     ventana().EstadoMenus("Normal");

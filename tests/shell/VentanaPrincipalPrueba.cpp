@@ -1,7 +1,11 @@
 #include "VentanaPrincipalPrueba.h"
 
+#include "data/RegTool.h"
 #include "platform/settings/CarpetaAjustes.h"
+#include "platform/settings/Instalacion.h"
 #include "shell/RegistroFabricasPrograma.h"
+
+#include <QFile>
 
 void VentanaPrincipalPrueba::SetUp()
 {
@@ -22,6 +26,16 @@ void VentanaPrincipalPrueba::TearDown()
 void VentanaPrincipalPrueba::iniciar(int modoFinca)
 {
     gModoFinca = modoFinca;
+    QFile ini(settings::Instalacion::ruta());
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write(QString("[Finca]\nModo = %1\n%2").arg(modoFinca).arg(lineasInstalacion).toUtf8());
+    ini.close();
+    settings::Instalacion::recargar();
+    if (gTipoDispositivo == 2) {
+        const QString clave = "SOFTWARE\\TELMAR\\" + settings::nombreProducto();
+        RegTool::CreateNewKey(RegTool::HKEY_CURRENT_USER, clave);
+        RegTool::SetKeyValue(RegTool::HKEY_CURRENT_USER, clave, "TipoDispositivo", QString("Tablet"), RegTool::REG_SZ);
+    }
     m_ventana = std::make_unique<frmPrincipal>();
     m_ventana->MDIForm_Load();
 }

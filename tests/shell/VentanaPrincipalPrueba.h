@@ -20,8 +20,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Builds and starts the main window in the farm mode (1 = lots).
+    // Builds and starts the main window in the farm mode (1 = lots). The load reads the farm
+    // mode from the installation file and the display mode from the registry: the farm mode
+    // and the lines of `lineasInstalacion` are written to the file, and a tablet display
+    // (`gTipoDispositivo` 2) to the registry.
     void iniciar(int modoFinca = 0);
+    QString lineasInstalacion;
 
     frmPrincipal& ventana() { return *m_ventana; }
     ribbon::RibbonBar& barra() { return *m_ventana->ObtenerRibbonBar(); }

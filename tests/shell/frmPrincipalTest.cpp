@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QStatusBar>
 
@@ -110,7 +111,9 @@ TEST_F(frmPrincipalTest, IniciaOciosaSinFincaConElTituloYLaBarraDeEstado)
     iniciar();
     EXPECT_EQ(ventana().windowTitle(), " - Hatoris ");
     EXPECT_EQ(ventana().centralWidget(), ventana().areaMdi());
-    EXPECT_TRUE(ventana().areaMdi()->subWindowList().isEmpty());
+    // The only window of the document area is the home page.
+    ASSERT_EQ(ventana().areaMdi()->subWindowList().size(), 1);
+    EXPECT_EQ(ventana().areaMdi()->subWindowList()[0]->widget()->objectName(), "frmInforme");
     ASSERT_NE(ventana().panelEstado("Mensajes"), nullptr);
     EXPECT_EQ(ventana().menuWidget(), ventana().ObtenerRibbonBar());
     EXPECT_EQ(ribbon::RibbonBar::mainBar(), ventana().ObtenerRibbonBar());

@@ -6,7 +6,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cctype>
 #include <cmath>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db {
@@ -101,17 +103,47 @@ int numeroErrorSqlite(int codigo, const QString& mensaje, const QString& sql)
     return 3000;
 }
 
-ClaseColumna claseDeColumna(sqlite3_stmt* st, int columna)
+namespace {
+
+// The class of an upper-case declared type, by the parts it contains.
+template <typename Tiene, typename Es>
+ClaseColumna clasificar(Tiene tiene, Es es)
 {
-    const QString dec = tipoNormalizado(sqlite3_column_decltype(st, columna));
-    if (dec.contains("DATE") || dec.contains("TIME"))
+    if (tiene("DATE") || tiene("TIME"))
         return ClaseColumna::Fecha;
-    if (dec.contains("BOOL") || dec == "BIT" || dec == "YESNO")
+    if (tiene("BOOL") || es("BIT") || es("YESNO"))
         return ClaseColumna::Booleano;
-    if (dec.contains("REAL") || dec.contains("DOUB") || dec.contains("FLOA") || dec.contains("CURRENCY")
-        || dec.contains("NUMERIC") || dec.contains("DECIMAL") || dec.contains("SINGLE"))
+    if (tiene("REAL") || tiene("DOUB") || tiene("FLOA") || tiene("CURRENCY") || tiene("NUMERIC") || tiene("DECIMAL")
+        || tiene("SINGLE"))
         return ClaseColumna::Real;
     return ClaseColumna::Otra;
+}
+
+// The class of a declared type, read without building strings when it is short (every type of
+// ours): this runs for every column of every query.
+ClaseColumna claseDeTipo(const char* declarado)
+{
+    if (!declarado)
+        return ClaseColumna::Otra;
+    char dec[64];
+    size_t n = 0;
+    for (; declarado[n] && n + 1 < sizeof dec; ++n)
+        dec[n] = static_cast<char>(std::toupper(static_cast<unsigned char>(declarado[n])));
+    dec[n] = '\0';
+    if (declarado[n]) {
+        const QString largo = tipoNormalizado(declarado);
+        return clasificar([&](const char* p) { return largo.contains(QLatin1String(p)); },
+                          [&](const char* p) { return largo == QLatin1String(p); });
+    }
+    return clasificar([&](const char* p) { return std::strstr(dec, p) != nullptr; },
+                      [&](const char* p) { return std::strcmp(dec, p) == 0; });
+}
+
+} // namespace
+
+ClaseColumna claseDeColumna(sqlite3_stmt* st, int columna)
+{
+    return claseDeTipo(sqlite3_column_decltype(st, columna));
 }
 
 Variant leerColumna(sqlite3_stmt* st, int columna)
@@ -264,6 +296,7 @@ void Conexion::cerrar()
     for (sqlite3_stmt* st : std::as_const(m_cache))
         sqlite3_finalize(st);
     m_cache.clear();
+    m_metadatos.clear();
     m_clavesTabla.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
@@ -302,14 +335,14 @@ sqlite3_stmt* Conexion::preparar(const QString& sql)
     return st;
 }
 
-void Conexion::liberar(sqlite3_stmt* st, bool enCache)
+void Conexion::liberar(sqlite3_stmt* st, bool enCache, const QString& sql)
 {
     if (!st)
         return;
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
-    const QString sql = QString::fromUtf8(sqlite3_sql(st));
     if (!enCache || !m_db || m_cache.contains(sql) || m_cache.size() >= TamanoCache) {
+        m_metadatos.remove(st);
         sqlite3_finalize(st);
         return;
     }
@@ -338,14 +371,14 @@ void Conexion::conSentencia(const QString& sql, const Parametros& parametros, F&
             fallar(rc, sql);
         }
     } catch (...) {
-        liberar(st, false);
+        liberar(st, false, sql);
         throw;
     }
     // Schema statements change what we know of the tables and are not worth keeping.
     const bool esquema = empiezaCon(sql, "CREATE") || empiezaCon(sql, "DROP") || empiezaCon(sql, "ALTER");
     if (esquema)
         m_clavesTabla.clear();
-    liberar(st, !esquema);
+    liberar(st, !esquema, sql);
 }
 
 int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
@@ -373,31 +406,60 @@ void Conexion::ejecutarScript(const QString& sql)
     m_clavesTabla.clear();
 }
 
+struct Conexion::Metadatos {
+    std::vector<Columna> columnas;
+    std::vector<ClaseColumna> clases;
+    // The first column's name as the engine holds it: a statement prepared again (after a change
+    // of the schema) holds its names elsewhere, so a different address means read them again.
+    const char* marca = nullptr;
+};
+
+std::shared_ptr<const Conexion::Metadatos> Conexion::metadatos(sqlite3_stmt* st)
+{
+    const int n = sqlite3_column_count(st);
+    const char* marca = n > 0 ? sqlite3_column_name(st, 0) : nullptr;
+    const auto it = m_metadatos.constFind(st);
+    if (it != m_metadatos.constEnd() && it.value()->columnas.size() == static_cast<size_t>(n) && it.value()->marca == marca)
+        return it.value();
+    auto m = std::make_shared<Metadatos>();
+    m->marca = marca;
+    m->columnas.reserve(static_cast<size_t>(n));
+    m->clases.reserve(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const char* declarado = sqlite3_column_decltype(st, i);
+        m->clases.push_back(claseDeTipo(declarado));
+        Columna c;
+        c.nombre = QString::fromUtf8(sqlite3_column_name(st, i));
+        c.tipoDeclarado = tipoNormalizado(declarado);
+        if (const char* t = sqlite3_column_table_name(st, i))
+            c.tabla = QString::fromUtf8(t);
+        if (const char* o = sqlite3_column_origin_name(st, i))
+            c.columnaOrigen = QString::fromUtf8(o);
+        m->columnas.push_back(std::move(c));
+    }
+    m_metadatos.insert(st, m);
+    return m;
+}
+
 Resultado Conexion::consultar(const QString& sql, const Parametros& parametros)
 {
     Resultado r;
-    conSentencia(sql, parametros, [&r](sqlite3_stmt* st) {
-        const int n = sqlite3_column_count(st);
-        r.columnas.reserve(static_cast<size_t>(n));
-        std::vector<ClaseColumna> clases(static_cast<size_t>(n));
-        for (int i = 0; i < n; ++i) {
-            clases[static_cast<size_t>(i)] = claseDeColumna(st, i);
-            Columna c;
-            c.nombre = QString::fromUtf8(sqlite3_column_name(st, i));
-            c.tipoDeclarado = tipoNormalizado(sqlite3_column_decltype(st, i));
-            if (const char* t = sqlite3_column_table_name(st, i))
-                c.tabla = QString::fromUtf8(t);
-            if (const char* o = sqlite3_column_origin_name(st, i))
-                c.columnaOrigen = QString::fromUtf8(o);
-            r.columnas.push_back(std::move(c));
-        }
-        int rc;
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    conSentencia(sql, parametros, [this, &r](sqlite3_stmt* st) {
+        // The first step comes first: it is where the engine prepares the statement again if
+        // the schema changed, and the columns are read after it.
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            return rc;
+        const std::shared_ptr<const Metadatos> meta = metadatos(st);
+        r.columnas = meta->columnas;
+        const size_t n = meta->clases.size();
+        while (rc == SQLITE_ROW) {
             std::vector<Variant> fila;
-            fila.reserve(static_cast<size_t>(n));
-            for (int i = 0; i < n; ++i)
-                fila.push_back(leerColumna(st, i, clases[static_cast<size_t>(i)]));
+            fila.reserve(n);
+            for (size_t i = 0; i < n; ++i)
+                fila.push_back(leerColumna(st, static_cast<int>(i), meta->clases[i]));
             r.filas.push_back(std::move(fila));
+            rc = sqlite3_step(st);
         }
         return rc;
     });

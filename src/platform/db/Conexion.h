@@ -80,7 +80,8 @@ public:
 private:
     Conexion() = default;
     sqlite3_stmt* preparar(const QString& sql);
-    void liberar(sqlite3_stmt* st, bool enCache);
+    // Puts a statement back in the cache under its text (or finalizes it).
+    void liberar(sqlite3_stmt* st, bool enCache, const QString& sql);
     void vincular(sqlite3_stmt* st, const Parametros& parametros);
     void comprobarAbierta() const;
     // Prepares, binds and runs a statement through `pasos` (which steps it and returns the last
@@ -89,9 +90,16 @@ private:
     void conSentencia(const QString& sql, const Parametros& parametros, F&& pasos);
     [[noreturn]] void fallar(int codigo, const QString& sql) const;
 
+    // What the result columns of a statement are (names, types, origin, how values are read).
+    // Read from the engine once per prepared statement: it answers the same until the statement
+    // is prepared again, which the engine does by itself after a change of the schema.
+    struct Metadatos;
+    std::shared_ptr<const Metadatos> metadatos(sqlite3_stmt* st);
+
     sqlite3* m_db = nullptr;
     QString m_ruta;
     QHash<QString, sqlite3_stmt*> m_cache;
+    QHash<sqlite3_stmt*, std::shared_ptr<const Metadatos>> m_metadatos;
     QHash<QString, QStringList> m_clavesTabla;
 };
 

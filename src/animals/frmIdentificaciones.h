@@ -1,0 +1,51 @@
+// The identifications of all animals in one editable grid over `Identificacion`. Editing the
+// column that the farm uses as the animal's name renames the animal in `Animales` as well.
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QPushButton;
+class Variant;
+
+namespace db {
+class Recordset;
+}
+namespace grid {
+class DataGrid;
+}
+
+class frmIdentificaciones : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmIdentificaciones(QWidget* padre = nullptr);
+    ~frmIdentificaciones() override;
+
+    // Binds the grid to every identification row and finds the name column.
+    void Form_Load();
+    // The grid's fixed layout: no adding or deleting of rows, the two keys hidden.
+    void AlistarRejilla();
+
+    // The `Identificacion` column that holds the animal's name; empty when the farm's chosen
+    // identification type does not exist.
+    QString columnaNombre() const { return m_columnaNombre; }
+
+    grid::DataGrid* grdIdentificaciones;
+    QPushButton* cmdCerrar;
+
+    // Grid events.
+    void grdIdentificaciones_BeforeColUpdate(int col);
+    void grdIdentificaciones_AfterUpdate();
+    void grdIdentificaciones_HeadClick(int col);
+
+protected:
+    void done(int resultado) override;
+
+private:
+    void abrir(const QString& sql);
+
+    std::shared_ptr<db::Recordset> m_rs;
+    QString m_columnaNombre;
+    QString m_nombrePendiente;
+    int m_animalPendiente = 0;
+};

@@ -1,0 +1,3 @@
+#include "data/ModoCliente.h"
+
+bool gModoNubrecia = false;

@@ -1,0 +1,3 @@
+#include "data/RutaArchivoFinca.h"
+
+QString gRutaArchivoFinca;

@@ -1,0 +1,128 @@
+#include "data/basDatosVentanas.h"
+
+#include "data/RegTool.h"
+#include "data/Trampa.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/core/Twips.h"
+#include "platform/settings/CarpetaAjustes.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <QWidget>
+
+namespace basDatos {
+
+namespace {
+
+constexpr const char* Modulo = "basDatos";
+
+// A number of the stored value: the general text of a single-precision number.
+int twipsDe(const QString& texto)
+{
+    bool ok = false;
+    const double valor = texto.trimmed().toDouble(&ok);
+    if (!ok)
+        throw ErrorEjecucion(NumError::TiposNoCoinciden, "No coinciden los tipos");
+    return twips::aPixeles(static_cast<int>(valor));
+}
+
+QString textoDe(int pixeles)
+{
+    return QString::number(static_cast<float>(twips::desdePixeles(pixeles)), 'g', 7);
+}
+
+// Everything up to the next comma of `resto`, which keeps what follows it.
+QString tomarHastaComa(QString& resto)
+{
+    const qsizetype coma = resto.indexOf(',');
+    if (coma < 0)
+        throw ErrorEjecucion(NumError::LlamadaInvalida, "Llamada a procedimiento o argumento no válidos");
+    const QString parte = resto.left(coma);
+    resto = resto.mid(coma + 1);
+    return parte;
+}
+
+QWidget* ventanaPrincipal()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmPrincipal"))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+QString ClavePosiciones()
+{
+    return "SOFTWARE\\TELMAR\\" + settings::nombreProducto() + "\\Winpos";
+}
+
+void LoadFormPosition(QWidget& ventana)
+{
+    Trampa t("LoadFormPosition", Modulo);
+    QString valor;
+    if (!t.paso(0, [&] {
+            valor = RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, ClavePosiciones(), ventana.objectName()).toString();
+        }))
+        return;
+    if (valor == QLatin1String("Maximized")) {
+        t.paso(0, [&] { ventana.setWindowState((ventana.windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); });
+        return;
+    }
+    if (valor.isEmpty())
+        return;
+    QString resto = valor;
+    int arriba = 0, izquierda = 0, alto = 0, ancho = 0;
+    // Each part is applied as soon as it is read, so a value cut short moves the window as
+    // far as it goes.
+    if (!t.paso(0, [&] { arriba = twipsDe(tomarHastaComa(resto)); }))
+        return;
+    if (!t.paso(0, [&] { izquierda = twipsDe(tomarHastaComa(resto)); }))
+        return;
+    t.paso(0, [&] { ventana.move(izquierda, arriba); });
+    if (!t.paso(0, [&] { alto = twipsDe(tomarHastaComa(resto)); }))
+        return;
+    if (!t.paso(0, [&] { ancho = twipsDe(resto); }))
+        return;
+    t.paso(0, [&] { ventana.resize(ancho, alto); });
+}
+
+void SaveFormPosition(QWidget& ventana)
+{
+    Trampa t("SaveFormPosition", Modulo);
+    const QString clave = ClavePosiciones();
+    if (!t.paso(0, [&] { RegTool::CreateNewKey(RegTool::HKEY_CURRENT_USER, clave); }))
+        return;
+    const Qt::WindowStates estado = ventana.windowState();
+    if (estado & Qt::WindowMinimized)
+        return;
+    QString valor;
+    if (estado & Qt::WindowMaximized) {
+        valor = QStringLiteral("Maximized");
+    } else {
+        const QPoint p = ventana.pos();
+        valor = QStringList{textoDe(p.y()), textoDe(p.x()), textoDe(ventana.height()), textoDe(ventana.width())}.join(',');
+    }
+    t.paso(0, [&] {
+        RegTool::SetKeyValue(RegTool::HKEY_CURRENT_USER, clave, ventana.objectName(), valor, RegTool::REG_SZ);
+    });
+}
+
+void stBar(const QString& mensaje)
+{
+    Trampa t("stBar", Modulo);
+    if (!t.paso(0, [&] {
+            QWidget* principal = ventanaPrincipal();
+            if (!principal)
+                return;
+            auto* barra = principal->findChild<controls::StatusBar*>(QStringLiteral("sbrPrincipal"));
+            if (!barra)
+                throw ErrorEjecucion(NumError::ObjetoNoEstablecido, "La variable de objeto no está establecida.");
+            barra->setPanelText(QStringLiteral("Mensajes"), mensaje);
+        }))
+        return;
+    QCoreApplication::processEvents();
+}
+
+} // namespace basDatos

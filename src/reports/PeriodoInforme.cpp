@@ -1,0 +1,8 @@
+#include "reports/PeriodoInforme.h"
+
+QDateTime gFechaFinalPeriodo;
+QDateTime gFechaInicialPeriodo;
+short gNumeroPeriodos = 0;
+short gPeriodicidad = 0;
+QString gUnidadPeriodo;
+bool gAplicarFiltro = false;
