@@ -1,5 +1,7 @@
 #include "animals/CAnimal.h"
 
+#include "animals/FechaTexto.h"
+
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/CRazaAnimal.h"
 #include "data/ConexionFinca.h"
@@ -21,7 +23,6 @@ int gTipoMovimiento = 0;
 namespace {
 
 const QString Objeto = QStringLiteral("CAnimal");
-constexpr const char* FormatoFecha = "dd/MM/yyyy";
 
 int indiceRaza(int n)
 {
@@ -48,7 +49,7 @@ Variant primerValor(IDataBase& bd, const QString& sql, const db::Parametros& par
 CAnimal::CAnimal()
     : m_ado(basFactories::ObtenerBaseDatos(0)), m_dao(basFactories::ObtenerBaseDatos(1))
 {
-    const QString hoy = QDate::currentDate().toString(FormatoFecha);
+    const QString hoy = FechaTexto::aTexto(QDate::currentDate());
     m_fechaEntrada = hoy;
     m_fechaIngresoGranja = hoy;
     gAnimalNuevo = true;
@@ -58,12 +59,12 @@ CAnimal::~CAnimal() = default;
 
 QString CAnimal::textoFecha(const QDateTime& f)
 {
-    return f.isValid() ? f.date().toString(FormatoFecha) : QString();
+    return f.isValid() ? FechaTexto::aTexto(f.date()) : QString();
 }
 
 QDate CAnimal::leerFecha(const QString& texto)
 {
-    const QDate d = QDate::fromString(texto.trimmed(), FormatoFecha);
+    const QDate d = FechaTexto::desdeTexto(texto);
     if (!d.isValid())
         throw ErrorEjecucion(NumError::TiposNoCoinciden, "No coinciden los tipos");
     return d;
@@ -236,7 +237,7 @@ QString CAnimal::validarDatosAnimal(const QString& strNombre, bool esPajilla, co
     paso(11, [&] {
         if (esPajilla)
             return;
-        if (!strFechaDestete.isEmpty() && !QDate::fromString(strFechaDestete.trimmed(), FormatoFecha).isValid()
+        if (!strFechaDestete.isEmpty() && !FechaTexto::desdeTexto(strFechaDestete).isValid()
             && !Fecha::desdeTexto(strFechaDestete).isValid())
             fallo("La fecha de destete no es válida.");
         else if (strRaza.isEmpty())
@@ -284,7 +285,7 @@ bool CAnimal::GrabarPajilla()
 {
     Trampa t("GrabarPajilla", Objeto);
     auto fecha = [](const QString& texto) -> Variant {
-        const QDate d = QDate::fromString(texto.trimmed(), FormatoFecha);
+        const QDate d = FechaTexto::desdeTexto(texto);
         // An unset date cannot be stored: the statement fails and reaches the handler.
         if (!d.isValid())
             throw ErrorEjecucion(NumError::TiposNoCoinciden, "No coinciden los tipos");

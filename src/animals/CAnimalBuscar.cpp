@@ -2,6 +2,8 @@
 // animal, loading a stored animal into a record, and its first stay.
 #include "animals/CAnimal.h"
 
+#include "animals/FechaTexto.h"
+
 #include "animals/EstadoVentanaAnimal.h"
 #include "data/ConexionFinca.h"
 #include "data/IDataBase.h"
@@ -25,7 +27,7 @@ const QString NombreOSufijo = "(Nombre = ?1 OR " + SufijoParentesis + ")";
 
 QString textoFechaDe(const Variant& v)
 {
-    return v.tipo() == Variant::Tipo::Date ? v.toDate().date().toString("dd/MM/yyyy") : QString();
+    return v.tipo() == Variant::Tipo::Date ? FechaTexto::aTexto(v.toDate().date()) : QString();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // its daily gain, and the open days of a female. Nothing is written or kept between calls.
 #include "animals/CAnimal.h"
 
+#include "animals/FechaTexto.h"
+
 #include "common/ValoresSentencia.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
@@ -28,7 +30,7 @@ QDateTime aFecha(const Variant& v)
 QString fechaMostrada(const Variant& v)
 {
     const QDateTime f = aFecha(v);
-    return f.isValid() ? f.date().toString("dd/MM/yyyy") : QString();
+    return f.isValid() ? FechaTexto::aTexto(f.date()) : QString();
 }
 
 QString texto(const Variant& v)

@@ -1,6 +1,8 @@
 // Saving an animal without its window, and the small saves of single columns.
 #include "animals/CAnimal.h"
 
+#include "animals/FechaTexto.h"
+
 #include "animals/CIdentificacion.h"
 #include "animals/CRazaAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
@@ -23,7 +25,7 @@ const QString Objeto = QStringLiteral("CAnimal");
 // A date text of the record as a statement value: the date, or no date when empty or unreadable.
 Variant fechaSQL(const QString& texto)
 {
-    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    const QDate d = FechaTexto::desdeTexto(texto);
     return d.isValid() ? Variant(d) : Variant::null();
 }
 
@@ -35,7 +37,7 @@ QString formaFecha(const Variant& v)
 
 QString formaFecha(const QString& texto)
 {
-    const QDate d = QDate::fromString(texto.trimmed(), "dd/MM/yyyy");
+    const QDate d = FechaTexto::desdeTexto(texto);
     return d.isValid() ? d.toString("yyyy-MM-dd") : QString();
 }
 
@@ -192,7 +194,7 @@ bool CAnimal::GrabarAnimal()
                                     "NumAsocPadre", "NumAsocMadre", "Puntaje", "Rep", "TransferenciaEmbrion",
                                     "MadreReceptora", "EdadEmbrion", "FechaIngresoGranja", "Motivodeingreso", "FechaDestete",
                                     "Comentarios", "PosicionTatuaje", "Modificado", "NumeroMicrochip"};
-            const QDate destete = QDate::fromString(sFechaDestete.trimmed(), "dd/MM/yyyy");
+            const QDate destete = FechaTexto::desdeTexto(sFechaDestete);
             db::Parametros valores = {NombreAnimal,
                                       NumeroRegistro,
                                       Sexo,

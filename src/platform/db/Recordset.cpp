@@ -263,9 +263,15 @@ void Recordset::setBookmark(int marca)
 int Recordset::indiceCampo(const QString& nombre) const
 {
     const auto& cols = m_datos->columnas;
-    for (size_t i = 0; i < cols.size(); ++i)
-        if (cols[i].nombre.compare(nombre, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
+    auto& indice = m_datos->indicePorNombre;
+    if (indice.isEmpty()) {
+        // The first column of a name wins, as a search in order would find it.
+        for (int i = static_cast<int>(cols.size()) - 1; i >= 0; --i)
+            indice.insert(cols[static_cast<size_t>(i)].nombre.toLower(), i);
+    }
+    const auto it = indice.constFind(nombre.toLower());
+    if (it != indice.constEnd())
+        return it.value();
     // "tabla.columna" names the column of that table in a join.
     const int punto = nombre.indexOf('.');
     if (punto > 0) {

@@ -6,6 +6,7 @@
 
 #include "platform/db/Conexion.h"
 
+#include <QHash>
 #include <QMap>
 #include <memory>
 
@@ -100,6 +101,8 @@ private:
         Fila pendiente;
         int filaEditada = -1;
         std::vector<bool> cambiados;
+        // Column positions by lower-case name, built on the first lookup by name.
+        mutable QHash<QString, int> indicePorNombre;
     };
 
     Recordset() = default;
