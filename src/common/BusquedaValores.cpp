@@ -5,6 +5,7 @@
 #include "platform/core/ErrorEjecucion.h"
 
 #include <QComboBox>
+#include <optional>
 
 namespace basFunciones {
 
@@ -24,22 +25,31 @@ QString comoTexto(const Variant& v)
     return v.toString();
 }
 
+// The first value of one column of the rows whose key column equals a value (Null stays
+// Null); nothing when no row has it. Table and columns come from the calling code and are quoted.
+std::optional<Variant> primerValor(const QString& columna, const QString& tabla, const QString& columnaClave, const Variant& valor,
+                    bool ladoADO)
+{
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                            .arg(db::citarIdentificador(columna), db::citarIdentificador(tabla),
+                                 db::citarIdentificador(columnaClave));
+    if (ladoADO ? !gConexionADO : !gBaseDatos)
+        sinConexion();
+    auto rs = ladoADO ? gConexionADO->abrirRecordset(sql, {valor}) : gBaseDatos->OpenRecordset(sql, {valor});
+    std::optional<Variant> v;
+    if (!rs->Eof())
+        v = rs->valor(0);
+    rs->Close();
+    return v;
+}
+
 } // namespace
 
 int ObtenerIDPorDescripcion(const QString& tabla, const QString& columnaId, const QString& columnaDescripcion,
                             const QString& descripcion)
 {
-    if (!gBaseDatos)
-        sinConexion();
-    auto rs = gBaseDatos->OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                            .arg(db::citarIdentificador(columnaId), db::citarIdentificador(tabla),
-                                                 db::citarIdentificador(columnaDescripcion)),
-                                        {descripcion});
-    int id = 0;
-    if (!rs->Eof())
-        id = rs->valor(0).toInt32();
-    rs->Close();
-    return id;
+    const auto v = primerValor(columnaId, tabla, columnaDescripcion, descripcion, false);
+    return v ? v->toInt32() : 0;
 }
 
 QString ObtenerDescripcion(const QString& tabla, const QString& columna, const QString& columnaId, int id)
@@ -47,15 +57,8 @@ QString ObtenerDescripcion(const QString& tabla, const QString& columna, const Q
     QString texto;
     Trampa t(QStringLiteral("ObtenerDescripcion"), Modulo);
     t.paso(1, [&] {
-        if (!gBaseDatos)
-            sinConexion();
-        auto rs = gBaseDatos->OpenRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                .arg(db::citarIdentificador(columna), db::citarIdentificador(tabla),
-                                                     db::citarIdentificador(columnaId)),
-                                            {id});
-        if (!rs->Eof())
-            texto = comoTexto(rs->valor(0));
-        rs->Close();
+        if (const auto v = primerValor(columna, tabla, columnaId, id, false))
+            texto = comoTexto(*v);
     });
     return texto;
 }
@@ -65,15 +68,8 @@ QString HallarDescripcion(const QString& columna, const QString& tabla, const QS
     QString texto;
     Trampa t(QStringLiteral("HallarDescripcion"), Modulo);
     t.paso(1, [&] {
-        if (!gConexionADO)
-            sinConexion();
-        auto rs = gConexionADO->abrirRecordset(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                                   .arg(db::citarIdentificador(columna), db::citarIdentificador(tabla),
-                                                        db::citarIdentificador(columnaId)),
-                                               {id});
-        if (!rs->Eof())
-            texto = comoTexto(rs->valor(0));
-        rs->Close();
+        if (const auto v = primerValor(columna, tabla, columnaId, id, true))
+            texto = comoTexto(*v);
     });
     return texto;
 }
