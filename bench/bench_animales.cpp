@@ -4,7 +4,7 @@
 // number. The finders load the whole record (the animal's row, its ear tag and its breed
 // composition), so the raw side reads the same rows and columns and turns them into values.
 // Prints the ratio of each finder to its raw counterpart.
-#define SQLITE_HAS_CODEC 1
+#include "ApoyoBanco.h"
 #include "animals/CAnimal.h"
 #include "data/ConexionFinca.h"
 #include "platform/core/Fecha.h"
@@ -27,15 +27,9 @@ constexpr int Animales = 100000;
 constexpr int Busquedas = 10000;
 const char* Clave = "clave-de-banco";
 
-QTemporaryDir& carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
-
 QString rutaFinca()
 {
-    return carpeta().path() + "/animales.fin";
+    return banco::carpeta().path() + "/animales.fin";
 }
 
 int numero(int i) { return 1000 * (i + 1); }
@@ -85,12 +79,6 @@ void prepararFinca()
     }
     c->ejecutarScript("COMMIT");
     c->cerrar();
-}
-
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> t;
-    return t;
 }
 
 // --- Through the finders --------------------------------------------------------------------
@@ -152,10 +140,7 @@ struct Crudo {
 
     explicit Crudo(const char* sqlClave)
     {
-        sqlite3_open_v2(rutaFinca().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-        sqlite3_key(db, Clave, static_cast<int>(std::strlen(Clave)));
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr,
-                     nullptr);
+        db = banco::abrirCrudo(rutaFinca(), Clave);
         sqlite3_prepare_v2(db, sqlClave, -1, &clave, nullptr);
         sqlite3_prepare_v2(db, (std::string("SELECT ") + Columnas + " FROM Animales WHERE IDAnimal = ?").c_str(), -1, &fila,
                            nullptr);
@@ -288,17 +273,6 @@ BENCHMARK(PorNombreCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PorRegistro)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(PorRegistroCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Collects each benchmark's real time so the ratios can be printed after the run.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            tiempos()[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -307,16 +281,12 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     dialogs::Guion::activar(true);
-    fs::AppPaths::establecerCarpetaPrograma(carpeta().path());
+    fs::AppPaths::establecerCarpetaPrograma(banco::carpeta().path());
     benchmark::Initialize(&argc, argv);
-    Informe informe;
+    banco::InformeConTiempos informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
     std::printf("\nRatio of CAnimal's finders to the raw SQLCipher calls (10,000 of 100,000 animals):\n");
-    for (const char* clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"}) {
-        const auto a = tiempos().find(std::string(clave) + "/iterations:3");
-        const auto b = tiempos().find(std::string(clave) + "Crudo/iterations:3");
-        if (a != tiempos().end() && b != tiempos().end() && b->second > 0)
-            std::printf("%-14s %.2fx  (%.1f ms / %.1f ms)\n", clave, a->second / b->second, a->second, b->second);
-    }
+    for (const std::string clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"})
+        informe.imprimirRazon(clave, clave + "/iterations:3", clave + "Crudo/iterations:3");
     return 0;
 }

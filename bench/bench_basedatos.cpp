@@ -1,6 +1,6 @@
 // Reading and writing through IDataBase beside the same work done with the raw SQLCipher
 // calls, on an encrypted farm file, in one run. Prints the ratio of our layer to the raw calls.
-#define SQLITE_HAS_CODEC 1
+#include "ApoyoBanco.h"
 #include "data/CDatabaseDAO.h"
 #include "data/ConexionFinca.h"
 #include "platform/dialogs/Guion.h"
@@ -19,11 +19,7 @@ constexpr int FilasLectura = 200000;
 constexpr int FilasEscritura = 100000;
 const char* Clave = "clave-de-banco";
 
-QTemporaryDir& carpeta()
-{
-    static QTemporaryDir d;
-    return d;
-}
+using banco::carpeta;
 
 QString rutaLectura() { return carpeta().path() + "/lectura.fin"; }
 
@@ -45,18 +41,9 @@ void prepararLectura()
 
 sqlite3* abrirCrudo(const QString& ruta)
 {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_key(db, Clave, static_cast<int>(strlen(Clave)));
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
-    return db;
+    return banco::abrirCrudo(ruta, Clave);
 }
 
-std::map<std::string, double>& tiempos()
-{
-    static std::map<std::string, double> t;
-    return t;
-}
 
 
 void LecturaIDataBase(benchmark::State& state)
@@ -163,16 +150,6 @@ BENCHMARK(LecturaCruda)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(EscrituraIDataBase)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(EscrituraCruda)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Collects each benchmark's real time so the ratios can be printed after the run.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            tiempos()[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-};
 
 } // namespace
 
@@ -182,15 +159,10 @@ int main(int argc, char** argv)
     dialogs::Guion::activar(true);
     fs::AppPaths::establecerCarpetaPrograma(carpeta().path());
     benchmark::Initialize(&argc, argv);
-    Informe informe;
+    banco::InformeConTiempos informe;
     benchmark::RunSpecifiedBenchmarks(&informe);
-    auto razon = [](const char* nuestro, const char* crudo) {
-        const auto a = tiempos().find(nuestro), b = tiempos().find(crudo);
-        if (a != tiempos().end() && b != tiempos().end() && b->second > 0)
-            std::printf("%-40s %.2fx\n", (std::string(nuestro) + " / " + crudo).c_str(), a->second / b->second);
-    };
     std::printf("\nRatio of IDataBase to the raw SQLCipher calls:\n");
-    razon("LecturaIDataBase/iterations:5", "LecturaCruda/iterations:5");
-    razon("EscrituraIDataBase/iterations:2", "EscrituraCruda/iterations:2");
+    informe.imprimirRazon("Lectura (200,000 filas)", "LecturaIDataBase/iterations:5", "LecturaCruda/iterations:5");
+    informe.imprimirRazon("Escritura (100,000 filas)", "EscrituraIDataBase/iterations:2", "EscrituraCruda/iterations:2");
     return 0;
 }

@@ -1,0 +1,55 @@
+// What the benchmarks share: a temporary folder, a raw SQLCipher handle opened as the farm
+// files are, and a reporter that keeps each benchmark's time so that the ratio of our layer to
+// the raw calls can be printed after the run.
+#pragma once
+
+#define SQLITE_HAS_CODEC 1
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+
+namespace banco {
+
+inline QTemporaryDir& carpeta()
+{
+    static QTemporaryDir d;
+    return d;
+}
+
+// A raw handle with the key and the pragmas the farm-file engine uses.
+inline sqlite3* abrirCrudo(const QString& ruta, const char* clave)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    sqlite3_key(db, clave, static_cast<int>(std::strlen(clave)));
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
+    return db;
+}
+
+class InformeConTiempos : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            m_tiempos[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+
+    // Prints "ours / raw" for two benchmarks by name; nothing when either did not run.
+    void imprimirRazon(const std::string& etiqueta, const std::string& nuestro, const std::string& crudo) const
+    {
+        const auto a = m_tiempos.find(nuestro), b = m_tiempos.find(crudo);
+        if (a != m_tiempos.end() && b != m_tiempos.end() && b->second > 0)
+            std::printf("%-40s %.2fx  (%.1f ms / %.1f ms)\n", etiqueta.c_str(), a->second / b->second, a->second, b->second);
+    }
+
+private:
+    std::map<std::string, double> m_tiempos;
+};
+
+} // namespace banco
