@@ -263,6 +263,10 @@ void Recordset::setBookmark(int marca)
 int Recordset::indiceCampo(const QString& nombre) const
 {
     const auto& cols = m_datos->columnas;
+    // Callers mostly spell the name as the query does: that costs one comparison per column.
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].nombre == nombre)
+            return static_cast<int>(i);
     auto& indice = m_datos->indicePorNombre;
     if (indice.isEmpty()) {
         // The first column of a name wins, as a search in order would find it.
