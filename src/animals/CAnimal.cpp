@@ -185,7 +185,7 @@ std::shared_ptr<db::Recordset> CAnimal::AnimalesParaRegistroUNO()
             gConexionADO->Execute("UPDATE FechasListados SET Inicial = ?, Final = ?", {hoy.addDays(-1825), hoy});
         }))
         return rs;
-    t.paso(2, [&] {
+    t.paso(1, [&] {
         m_ado->OpenRecordset("SELECT * FROM Personalizado");
         rs = m_ado->rs();
     });
@@ -364,9 +364,15 @@ bool CAnimal::GrabarPajilla()
     auto ejecutarPendiente = [&](int paso) {
         const bool ok = t.paso(paso, [&] {
             SentenciaPendiente pendiente = gSQLRazaPendiente;
-            for (Variant& v : pendiente.valores)
-                if (v.esNumero() && v.toDouble() == -1)
-                    v = Variant(IDAnimal);
+            // Only the animal is renamed: the insert names it first, the update last; a -1
+            // among the fractions is a value of the composition and stays as it is.
+            if (!pendiente.valores.empty()) {
+                Variant& animal = pendiente.sql.trimmed().startsWith(QStringLiteral("INSERT"), Qt::CaseInsensitive)
+                                      ? pendiente.valores.front()
+                                      : pendiente.valores.back();
+                if (animal.esNumero() && animal.toDouble() == -1)
+                    animal = Variant(IDAnimal);
+            }
             ejecutar(pendiente.sql, pendiente.valores);
         });
         // Run or given up: it is never run a second time.

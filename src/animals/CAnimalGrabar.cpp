@@ -12,6 +12,7 @@
 #include "data/Trampa.h"
 #include "data/basDatosRaza.h"
 #include "data/basFactories.h"
+#include "common/RegistroEliminado.h"
 #include "events/CParto.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -21,6 +22,8 @@
 namespace {
 
 const QString Objeto = QStringLiteral("CAnimal");
+// Synchronisation number of `SalidaAnimales`.
+constexpr int TablaSalidaAnimales = 13;
 
 // A date text of the record as a statement value: the date, or no date when empty or unreadable.
 Variant fechaSQL(const QString& texto)
@@ -111,11 +114,11 @@ bool CAnimal::GrabarAnimal()
                     {IDAnimal});
                 if (ultima.esNull()) {
                     m_ado->Execute("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
-                } else {
-                    // The newest entry is the one the motive belongs to.
-                    m_ado->Execute("UPDATE EntradaAnimales SET IDMotivoEntrada = ?, Fecha = ? WHERE IDEntradaAnimales = ?",
-                                   {idMotivoIngreso, fechaSQL(m_fechaIngresoGranja), ultima});
+                    return;
                 }
+                // The newest entry is the one the motive belongs to.
+                m_ado->Execute("UPDATE EntradaAnimales SET IDMotivoEntrada = ?, Fecha = ? WHERE IDEntradaAnimales = ?",
+                               {idMotivoIngreso, fechaSQL(m_fechaIngresoGranja), ultima});
                 cambio = true;
             }))
             return false;
@@ -137,7 +140,19 @@ bool CAnimal::GrabarAnimal()
                 if (hayFila && formaFecha(col(7)) != formaFecha(sFechaSalidaGranja)) {
                     cambio = true;
                     if (sFechaSalidaGranja.trimmed().isEmpty()) {
-                        // The exit is undone: the animal is present again.
+                        // The exit is undone: its record goes (announced to the synchronisation
+                        // first), the stays it closed open again and the animal is present again.
+                        const Variant anterior = col(7);
+                        if (!anterior.sinValor()) {
+                            const db::Parametros deLaSalida = {IDAnimal, anterior};
+                            basFunciones::RegistrarEliminadosPorCondicion(TablaSalidaAnimales, QStringLiteral("GuidAnimalSalida"),
+                                                                          QStringLiteral("IDAnimal = ? AND Fecha = ?"), *m_ado,
+                                                                          deLaSalida);
+                            m_ado->Execute("DELETE FROM SalidaAnimales WHERE IDAnimal = ? AND Fecha = ?", deLaSalida);
+                            m_ado->Execute("UPDATE Pastoreo SET FechaSalida = NULL, Modificado = ? WHERE IDAnimal = ? AND "
+                                           "FechaSalida = ?",
+                                           {Fecha::ahora(), IDAnimal, anterior});
+                        }
                         m_ado->Execute("UPDATE Animales SET Fechadesalida = NULL, MotivoSalida = NULL, Presente = -1, "
                                        "Modificado = ? WHERE IDAnimal = ?",
                                        {Fecha::ahora(), IDAnimal});
@@ -174,10 +189,19 @@ bool CAnimal::GrabarAnimal()
     }
 
     // Name and ear tag.
+    if (!paso(24, [&] { GrabarNombre(); }))
+        return false;
+    // Without a stored row its ear tag cannot be read: the failure makes the save answer false,
+    // and going on after it counts the ear tag as differing.
+    bool orejeraDifiere = true;
     if (!paso(24, [&] {
-            GrabarNombre();
-            const QString orejera = col(20).toString();
-            if (orejera != NombreFamiliar)
+            if (!hayFila)
+                throw ErrorEjecucion(NumError::RegistroActualNoExiste, "No hay un registro actual.");
+            orejeraDifiere = col(20).toString() != NombreFamiliar;
+        }))
+        return false;
+    if (!paso(24, [&] {
+            if (orejeraDifiere)
                 GrabarIdentificacion();
             else if (NombreFamiliar.isEmpty())
                 NombreFamiliar = NombreAnimal;
@@ -250,22 +274,36 @@ bool CAnimal::GrabarAnimal()
         return false;
 
     // Parity rows of a female.
-    if (!paso(39, [&] {
-            if (!Sexo)
-                return;
-            if (!m_fechaParto.isEmpty()) {
+    if (Sexo && !m_fechaParto.isEmpty()) {
+        if (!paso(40, [&] {
                 const bool sinPartos =
                     gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Partos WHERE IDAnimal = ?", {IDAnimal}).toLong() == 0;
                 if (sinPartos)
                     m_ado->Execute("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,?)",
                                    {IDAnimal, NumeroParto, NumeroParto == "0" ? Variant::null() : fechaSQL(m_fechaParto)});
-                return;
-            }
-            CParto parto;
-            parto.IDAnimal = static_cast<int32_t>(std::lround(IDAnimal));
-            parto.CrearPartoCero();
-        }))
-        return false;
+            }))
+            return false;
+    } else if (Sexo) {
+        if (!paso(41, [&] {
+                CParto parto;
+                parto.IDAnimal = static_cast<int32_t>(std::lround(IDAnimal));
+                parto.CrearPartoCero();
+            }))
+            return false;
+        // An unchanged female handed a parity number without its date gets that parity, undated.
+        // Partos has no key on the parity, so a parity she already has is not written twice.
+        if (!cambio && !NumeroParto.isEmpty()
+            && !paso(41, [&] {
+                   const bool tiene = gBaseDatos->conexion()
+                                          ->valorEscalar("SELECT count(*) FROM Partos WHERE IDAnimal = ? AND IDParto = ?",
+                                                         {IDAnimal, NumeroParto})
+                                          .toLong()
+                                      > 0;
+                   if (!tiene)
+                       m_ado->Execute("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,NULL)", {IDAnimal, NumeroParto});
+               }))
+            return false;
+    }
 
     if (!paso(46, [&] {
             const auto actualizar = [&](double id, const QString& numero) {

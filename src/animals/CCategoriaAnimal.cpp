@@ -82,8 +82,10 @@ bool CCategoriaAnimal::tieneParto(const QDateTime* antesDe)
     return conexion().valorEscalar("SELECT count(*) FROM Partos WHERE IDAnimal = ? AND IDParto > 0", {IDAnimal}).toLong() > 0;
 }
 
-int32_t CCategoriaAnimal::CalculaCategoriaAnimal(const QDateTime& fecha, int32_t idAnimal, bool esHembra)
+int32_t CCategoriaAnimal::CalculaCategoriaAnimal(const QDateTime& fechaDada, int32_t idAnimal, bool esHembra)
 {
+    // Compared by its wall-clock reading with the stored dates, whatever zone it came in.
+    const QDateTime fecha = Fecha::normalizar(fechaDada);
     int32_t resultado = 0;
     Trampa t("CalculaCategoriaAnimal", Objeto);
     IDAnimal = idAnimal;
@@ -93,7 +95,7 @@ int32_t CCategoriaAnimal::CalculaCategoriaAnimal(const QDateTime& fecha, int32_t
     if (!t.paso(2, [&] { d = leerAnimal(); }))
         return resultado;
     if (d.existe) {
-        if (!t.paso(3, [&] {
+        if (!t.paso(d.salida.esNull() ? 4 : 3, [&] {
                 if (!d.salida.esNull() && d.salida.toDate() < fecha) {
                     edad = MesesCategoria(d.nacimiento.toDate(), d.salida.toDate());
                     if (edad < 0)
@@ -107,7 +109,7 @@ int32_t CCategoriaAnimal::CalculaCategoriaAnimal(const QDateTime& fecha, int32_t
     if (!t.paso(5, [&] { resultado = buscarPorEdad(edad, nullptr); }))
         return resultado;
     if (resultado == 0 && IDAnimal != 0) {
-        if (!t.paso(9, [&] {
+        if (!t.paso(Sexo == -1 ? 9 : 12, [&] {
                 if (Sexo == -1)
                     resultado = tieneParto(&fecha) ? Cerda : Nulipara;
                 else
@@ -140,7 +142,7 @@ QString CCategoriaAnimal::CalculaNombreCategoria(const QDateTime& fecha)
         return nombre;
     if (d.existe) {
         // The name follows the age at the exit whatever the date.
-        if (!t.paso(3, [&] {
+        if (!t.paso(d.salida.esNull() ? 4 : 3, [&] {
                 edad = MesesCategoria(d.nacimiento.toDate(), d.salida.esNull() ? fecha : d.salida.toDate());
             }))
             return nombre;
@@ -148,7 +150,7 @@ QString CCategoriaAnimal::CalculaNombreCategoria(const QDateTime& fecha)
     if (!t.paso(5, [&] { id = buscarPorEdad(edad, &nombre); }))
         return nombre;
     if (id == 0 && IDAnimal != 0) {
-        t.paso(9, [&] {
+        t.paso(Sexo == -1 ? 9 : 12, [&] {
             id = Sexo == -1 ? (tieneParto(nullptr) ? Cerda : Nulipara) : MachoCeba;
             nombre = BuscarNombreCategoria(static_cast<int16_t>(id));
         });
@@ -166,12 +168,12 @@ int16_t CCategoriaAnimal::CalculaCategoria(const QDateTime& nacimiento)
     int edad = 0;
     if (!t.paso(2, [&] { d = leerAnimal(); }))
         return id;
-    if (!t.paso(3, [&] { edad = MesesCategoria(nacimiento, d.salida.esNull() ? Fecha::hoy() : d.salida.toDate()); }))
+    if (!t.paso(d.salida.esNull() ? 4 : 3, [&] { edad = MesesCategoria(nacimiento, d.salida.esNull() ? Fecha::hoy() : d.salida.toDate()); }))
         return id;
     if (!t.paso(5, [&] { id = static_cast<int16_t>(buscarPorEdad(edad, nullptr)); }))
         return id;
     if (id == 0 && IDAnimal != 0) {
-        if (!t.paso(9, [&] { id = Sexo == -1 ? (tieneParto(nullptr) ? Cerda : Nulipara) : MachoCeba; }))
+        if (!t.paso(Sexo == -1 ? 9 : 12, [&] { id = Sexo == -1 ? (tieneParto(nullptr) ? Cerda : Nulipara) : MachoCeba; }))
             return id;
     }
     if (!d.destete.esNull() && id == HembraLactante)

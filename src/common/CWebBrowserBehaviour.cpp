@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace {
 
@@ -33,6 +34,38 @@ QString buscarCompanera(const QDir& carpeta, const QString& base, QString& sufij
         }
     }
     return QString();
+}
+
+// The saved page as text, and back to the same bytes outside the replaced names. A page that
+// the web engine saved is UTF-8: it is read and written as such, so that the farm's name in
+// its links stays readable by the page. Any other page goes through the code page, one
+// character per byte, without losing a byte (the five positions that the code page leaves
+// unassigned included).
+struct TextoPagina {
+    QString texto;
+    bool utf8 = false;
+};
+
+TextoPagina leerPagina(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString texto = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {texto, true};
+    return {Cp1252::decodificar(bytes), false};
+}
+
+QByteArray bytesDePagina(const TextoPagina& pagina)
+{
+    if (pagina.utf8)
+        return pagina.texto.toUtf8();
+    QByteArray bytes = Cp1252::codificar(pagina.texto);   // one byte per character
+    for (qsizetype i = 0; i < pagina.texto.size(); ++i) {
+        const char16_t u = pagina.texto.at(i).unicode();
+        if (u == 0x81 || u == 0x8D || u == 0x8F || u == 0x90 || u == 0x9D)
+            bytes[i] = static_cast<char>(u);
+    }
+    return bytes;
 }
 
 void copiarReemplazando(const QString& origen, const QString& destino)
@@ -111,7 +144,8 @@ void CWebBrowserBehaviour::Guardar(web::PageView* navegador)
                 if (!pagina.open(QIODevice::ReadOnly))
                     throw ErrorEjecucion(NumError::ArchivoNoEncontrado, "No se encontró el archivo " + rutaNueva,
                                          "IFileBehaviour_Guardar");
-                QString texto = Cp1252::decodificar(pagina.readAll());
+                TextoPagina leida = leerPagina(pagina.readAll());
+                QString& texto = leida.texto;
                 pagina.close();
                 QString vieja = base;
                 vieja.replace(' ', QLatin1String("%20"));
@@ -121,7 +155,7 @@ void CWebBrowserBehaviour::Guardar(web::PageView* navegador)
                 texto.replace(vieja, nueva);
                 if (!pagina.open(QIODevice::WriteOnly | QIODevice::Truncate))
                     throw ErrorEjecucion(70, "Permiso denegado: " + rutaNueva, "IFileBehaviour_Guardar");
-                pagina.write(Cp1252::codificar(texto) + "\r\n");
+                pagina.write(bytesDePagina(leida) + "\r\n");
             });
             if (!seguir)
                 return;

@@ -4,6 +4,7 @@
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QLocale>
 #include <cmath>
@@ -151,6 +152,13 @@ void MostrarMensajeError(bool resultado, int modo, const QString& errorEntidad)
     if (resultado || modo != 0)
         return;
     dialogs::MsgBox(errorEntidad, dialogs::vbOKOnly, dialogs::tituloPrograma());
+}
+
+void LimpiarColumnasGrilla(grid::DataGrid& grilla)
+{
+    grilla.ClearFields();
+    while (grilla.ColumnsCount() > 0)
+        grilla.ColumnsRemove(0);
 }
 
 } // namespace basFunciones

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace grid { class DataGrid; }
+
 namespace basFunciones {
 
 // The date of a date text (time of day dropped); NULL for an empty text. A text that is not a
@@ -31,6 +33,9 @@ QString FormatearEdadAniosMeses(double meses);
 // Shows an entity's failure text (one message per line) when its operation failed and the
 // mode is 0; nothing otherwise.
 void MostrarMensajeError(bool resultado, int modo, const QString& errorEntidad);
+// Leaves an editable grid without columns (its layout reset, then every column removed), so
+// that a grid controller can lay out its own.
+void LimpiarColumnasGrilla(grid::DataGrid& grilla);
 
 // The date that a typed text holds: the canonical form, the ISO form, or the user's regional
 // short form. Invalid when the text is no date.

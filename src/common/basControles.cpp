@@ -7,6 +7,7 @@
 #include "platform/dialogs/CommonDialog.h"
 
 #include <QCheckBox>
+#include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -18,6 +19,16 @@ namespace {
 QList<QWidget*> controlesDe(QWidget* ventana)
 {
     return ventana->findChildren<QWidget*>();
+}
+
+// The window a control stands on: a top-level window, or a window inside the main window's
+// work area (whose top-level window is the main window, holding every other open window too).
+QWidget* ventanaDe(QWidget* control)
+{
+    QWidget* w = control;
+    while (w->parentWidget() && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+        w = w->parentWidget();
+    return w;
 }
 
 } // namespace
@@ -39,7 +50,7 @@ void fnOcultarControlEtiqueta(QWidget* control)
         const QString etiqueta = controls::Tag(control);
         if (etiqueta.isEmpty())
             return;
-        if (QWidget* e = ObtenerControlPorNombre(control->window(), etiqueta))
+        if (QWidget* e = ObtenerControlPorNombre(ventanaDe(control), etiqueta))
             e->setVisible(false);
     });
 }

@@ -205,6 +205,8 @@ void CargarListViewGral(controls::ListView& lista, const QString& tabla, const Q
         while (!bd->Eof()) {
             const Variant texto = bd->Fields(1)->Value();
             const QString clave = bd->Fields(0)->Value().toString();
+            // An id met a second time (a join giving one id two texts) keeps its row without a
+            // key, rather than stopping the load half way on a key already in use.
             const int i = lista.Add(lista.indiceDeClave(clave) >= 0 ? QString() : clave,
                                     (texto.sinValor() ? QString() : texto.toString()) + (conVinetas ? SufijoVinetas : QString()));
             if (conMarca) {

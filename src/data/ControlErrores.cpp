@@ -74,9 +74,10 @@ void escribirRegistroCritico(int numero, const QString& descripcion, int pasoPro
 enum class Desenlace { Continuar, Preguntar, Ignorar };
 
 // Writes the log row, statement by statement, so that a failure of each statement is recorded
-// in the crash log and the following ones still run.
+// in the crash log and the following ones still run. `paso` and `idAnimal` are the row's values;
+// a crash-log line always carries the animal that the caller passed.
 Desenlace registrar(int numero, const QString& descripcion, const QString& procedimiento, const QString& objeto,
-                    int paso, int idAnimal, int pasoPropio)
+                    int paso, int idAnimal, int pasoPropio, int idAnimalLlamador)
 {
     std::shared_ptr<db::Recordset> rs;
     std::optional<Desenlace> fin;
@@ -93,7 +94,7 @@ Desenlace registrar(int numero, const QString& descripcion, const QString& proce
                 fin = Desenlace::Preguntar;
                 return;
             }
-            escribirRegistroCritico(e.numero(), e.descripcion(), pasoPropio, idAnimal);
+            escribirRegistroCritico(e.numero(), e.descripcion(), pasoPropio, idAnimalLlamador);
             if (registrandoError && e.numero() == NumError::ErrorDisco)
                 fin = Desenlace::Ignorar;
         }
@@ -142,8 +143,10 @@ Desenlace registrar(int numero, const QString& descripcion, const QString& proce
 int ManejoErrores(int numero, const QString& descripcion, const QString& procedimiento, const QString& objeto,
                   int paso, int idAnimal)
 {
-    // Without an open farm file every number leads to the question and nothing is logged.
-    if (!ConexionFinca::abierta())
+    // Without a farm file every number leads to the question and nothing is logged. A database
+    // object that is still set but no longer valid is not "no farm file": the fixed rules apply,
+    // and the logging fails with 3420, which leads to the question (see `registrar`).
+    if (!gBaseDatos)
         return preguntar();
 
     for (const Regla& r : Reglas) {
@@ -158,16 +161,16 @@ int ManejoErrores(int numero, const QString& descripcion, const QString& procedi
 
     if (numero == ControlErrores::SinError) {
         const Desenlace d = registrar(0, "Falta un \"Exit Sub\" o un \"Exit Function\" en el procedimiento", procedimiento,
-                                      objeto, 0, 0, 4);
+                                      objeto, 0, 0, 4, idAnimal);
         if (d == Desenlace::Preguntar)
             return preguntar();
         return d == Desenlace::Ignorar ? ControlErrores::Ignorar : ControlErrores::Salir;
     }
     if (numero == ControlErrores::Nota) {
-        registrar(-1, descripcion, procedimiento, objeto, 0, 0, 104);
+        registrar(-1, descripcion, procedimiento, objeto, 0, 0, 104, idAnimal);
         return ControlErrores::Salir;
     }
-    const Desenlace d = registrar(numero, descripcion, procedimiento, objeto, paso, idAnimal, 5);
+    const Desenlace d = registrar(numero, descripcion, procedimiento, objeto, paso, idAnimal, 5, idAnimal);
     if (d == Desenlace::Ignorar)
         return ControlErrores::Ignorar;
     return preguntar();

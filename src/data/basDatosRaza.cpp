@@ -44,6 +44,16 @@ std::shared_ptr<db::Recordset> filaDePadre(std::shared_ptr<db::Recordset> rs)
     return nullptr;
 }
 
+// A parent's common denominator (`Den1`); a row that holds a breed but no denominator is a
+// run-time error for the handler, not a silent 0 that would wipe every share.
+double denominadorComun(const db::Recordset& rs)
+{
+    const Variant v = rs.valor(3);
+    if (v.sinValor())
+        throw ErrorEjecucion(NumError::UsoInvalidoDeNull, QStringLiteral("Uso no válido de Null"));
+    return v.toDouble();
+}
+
 // numerator × (F / denominator), with the language's division by zero.
 double escalar(double num, double f, double den)
 {
@@ -114,7 +124,7 @@ bool DerivarComposicion(Trampa& t, int paso, const LeerComposicion& leer, int id
     if (!padre)
         f = 1;
     else if (!t.paso(paso, [&] {
-                 f = padre->valor(3).toDouble();
+                 f = denominadorComun(*padre);
                  for (int k = 0; k < Grupos; ++k) {
                      const int c = inicioGrupo(k);
                      if (!mayorQueCero(padre->valor(c)))
@@ -135,7 +145,7 @@ bool DerivarComposicion(Trampa& t, int paso, const LeerComposicion& leer, int id
         return false;
     if (madre) {
         if (!t.paso(paso, [&] {
-                f *= madre->valor(3).toDouble();
+                f *= denominadorComun(*madre);
                 for (auto& s : casillas)
                     if (s.den > 0) {
                         s.num = s.num * (f / s.den);

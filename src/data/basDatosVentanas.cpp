@@ -73,19 +73,15 @@ void LoadFormPosition(QWidget& ventana)
     if (valor.isEmpty())
         return;
     QString resto = valor;
-    int arriba = 0, izquierda = 0, alto = 0, ancho = 0;
     // Each part is applied as soon as it is read, so a value cut short moves the window as
     // far as it goes.
-    if (!t.paso(0, [&] { arriba = twipsDe(tomarHastaComa(resto)); }))
+    if (!t.paso(0, [&] { ventana.move(ventana.x(), twipsDe(tomarHastaComa(resto))); }))
         return;
-    if (!t.paso(0, [&] { izquierda = twipsDe(tomarHastaComa(resto)); }))
+    if (!t.paso(0, [&] { ventana.move(twipsDe(tomarHastaComa(resto)), ventana.y()); }))
         return;
-    t.paso(0, [&] { ventana.move(izquierda, arriba); });
-    if (!t.paso(0, [&] { alto = twipsDe(tomarHastaComa(resto)); }))
+    if (!t.paso(0, [&] { ventana.resize(ventana.width(), twipsDe(tomarHastaComa(resto))); }))
         return;
-    if (!t.paso(0, [&] { ancho = twipsDe(resto); }))
-        return;
-    t.paso(0, [&] { ventana.resize(ancho, alto); });
+    t.paso(0, [&] { ventana.resize(twipsDe(resto), ventana.height()); });
 }
 
 void SaveFormPosition(QWidget& ventana)

@@ -8,6 +8,7 @@
 #include "platform/core/Fecha.h"
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -59,10 +60,26 @@ bool cValor::Guardar()
 {
     Trampa t(QStringLiteral("Guardar"), Objeto);
     // A statement the database refuses is a failed save, so the caller counts the line as not
-    // stored.
+    // stored; so is a writing step whose failure was passed over (a date text that is no date
+    // is such a failure, and the handler passes it over without asking).
     bool rechazado = false;
+    bool omitido = false;
     bool existe = false;
     const auto clave = [&] { return db::Parametros{Variant(m_fecha).toDate(), m_edad, m_porKilo, m_sexo}; };
+    // Runs a step that the row depends on; false on leave. A failure answered with ignore goes
+    // on as usual but marks the save as failed.
+    const auto escribir = [&](const std::function<void()>& cuerpo) {
+        bool completo = false;
+        if (!t.paso(1, [&] {
+                completo = false;
+                cuerpo();
+                completo = true;
+            }))
+            return false;
+        if (!completo)
+            omitido = true;
+        return true;
+    };
 
     if (!t.paso(1, [&] {
             m_sql = QStringLiteral(
@@ -74,7 +91,7 @@ bool cValor::Guardar()
         return false;
 
     if (!existe) {
-        if (!t.paso(1, [&] {
+        if (!escribir([&] {
                 m_sql = QStringLiteral("INSERT INTO ParamValor (Fecha, Edad, PorKilo, Sexo) VALUES (?, ?, ?, ?)");
                 if (!m_bd->Execute(m_sql, clave()))
                     rechazado = true;
@@ -82,7 +99,7 @@ bool cValor::Guardar()
             return false;
         if (rechazado)
             return false;
-        if (!t.paso(1, [&] {
+        if (!escribir([&] {
                 m_sql = QStringLiteral("SELECT * FROM ParamValor WHERE Fecha = ? AND Edad = ? AND PorKilo = ? AND Sexo = ?");
                 m_bd->OpenRecordset(m_sql, clave());
                 if (!m_bd->Eof()) {
@@ -95,11 +112,11 @@ bool cValor::Guardar()
             return false;
     }
 
-    if (!t.paso(1, [&] {
+    if (!escribir([&] {
             m_sql = QStringLiteral("UPDATE ParamValor SET Valor = ?, Modificado = ? WHERE GuidValorizacionParametro = ?");
             if (!m_bd->Execute(m_sql, {moneda(m_valor), Fecha::ahora(), m_guid}))
                 rechazado = true;
         }))
         return false;
-    return !rechazado;
+    return !rechazado && !omitido;
 }

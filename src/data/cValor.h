@@ -21,7 +21,8 @@ public:
     void Init(const QString& fecha, int edad, bool porKilo, bool sexo);
     // Stores the record: inserts its key when no row has these five values, then writes the
     // price and the change stamp to the row of the record's GUID. False when a statement was
-    // refused or the handler answered leave.
+    // refused, a writing step failed (even when the failure was passed over) or the handler
+    // answered leave.
     bool Guardar();
 
     // The date as text ("yyyy-MM-dd" or the date column's text of a price file).

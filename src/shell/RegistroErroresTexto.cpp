@@ -3,6 +3,7 @@
 
 #include "common/CTextFile.h"
 #include "data/ConexionFinca.h"
+#include "platform/core/ErrorEjecucion.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -40,6 +41,10 @@ QString titulo(const QString& nombreFinca, const QDateTime& ahora)
 
 int exportar(CTextFile& archivo, const QDateTime& ahora)
 {
+    // With no farm file open there is no log to read: the failure goes to the caller.
+    if (!gBaseDatos)
+        throw ErrorEjecucion(NumError::ObjetoNoEstablecido, "La variable de objeto no está establecida.",
+                             "mnuHeRegistroErrores_Click");
     auto conexion = gBaseDatos->conexion();
     const QString finca = conexion->valorEscalar("SELECT Valor FROM DatosFinca WHERE Control = ?",
                                                  {QStringLiteral("txtNomFinca")})

@@ -100,6 +100,10 @@ public:
 
     // Font heights of the four font commands, by command id - 32883.
     std::array<short, 5> m_aAlturaFuente{{0, 11, 13, 16, 0}};
+    // Set once the user has passed the accounting or the economy password gate in this run,
+    // so that each password is asked once per run; cleared by the start-up.
+    bool bAutenticadoContabilidad = false;
+    bool bAutenticadoEconomia = false;
 
     // Handlers whose work is not in the program yet only note that they were reached, with the
     // argument they received ("mnuLiAlim_Click(25)"); their commands stay disabled.
@@ -381,8 +385,9 @@ private:
     bool ingresoExterno();
     // Unloads every loaded window but this one, one at a time; false when one refused.
     bool descargarVentanas(bool insistir);
-    // The closing sequence before another farm is opened or created.
-    void CerrarFincaAbierta(Trampa& t, int primerPaso);
+    // The closing sequence before another farm is opened or created, reported under the steps
+    // of the caller: unloading the windows, closing the database, resetting the menus.
+    void CerrarFincaAbierta(Trampa& t, int pasoVentanas, int pasoCierre, int pasoMenus);
     void subventanaActivada();
     // Opens the farm file chosen from the File menu's recent entry.
     void abrirArchivoReciente(const QString& ruta);

@@ -3,9 +3,11 @@
 // style, a font size or a display mode.
 #include "shell/frmPrincipal.h"
 
+#include "common/frmFechas.h"
 #include "listings/VariablesListado.h"
 #include "platform/ribbon/RibbonBar.h"
 #include "reports/VariablesInforme.h"
+#include "shell/VentanasPrograma.h"
 
 #include <QHash>
 
@@ -282,4 +284,17 @@ void frmPrincipal::AbrirCalculadora()
     for (const char* programa : kCalculadoras)
         if (lanzadorProgramas()(QString::fromLatin1(programa)))
             return;
+}
+
+void frmPrincipal::MostrarCalculadoraFechas()
+{
+    // Not modal, one window: a second click brings the open one to the front.
+    QWidget* ventana = VentanasPrograma::buscar(this, QStringLiteral("frmFechas"));
+    if (!ventana) {
+        ventana = new frmFechas(this);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    ventana->show();
+    ventana->raise();
+    ventana->activateWindow();
 }

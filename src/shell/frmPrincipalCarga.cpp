@@ -78,6 +78,9 @@ void frmPrincipal::MDIForm_Load()
             return;
         }
     }
+    // The password gates of accounting and economy ask again in every run.
+    bAutenticadoEconomia = false;
+    bAutenticadoContabilidad = false;
     if (!paso(1, [&] { basLocalInfo::CargaConfiguracionRegional(); }))
         return;
     if (!paso(1, [&] { basDatos::LoadFormPosition(*this); }))
@@ -147,7 +150,12 @@ void frmPrincipal::closeEvent(QCloseEvent* evento)
         return;
     }
     // The child windows unload first, the installation window before the others: when the
-    // user keeps the farm open there, the program goes on as it was.
+    // user keeps the farm open there, the program goes on as it was, every window still there.
+    QWidget* potreros = VentanasPrograma::buscar(this, QStringLiteral("frmPotreros"));
+    if (potreros && !VentanasPrograma::descargar(potreros)) {
+        evento->ignore();
+        return;
+    }
     if (!descargarVentanas(false)) {
         evento->ignore();
         return;

@@ -117,7 +117,7 @@ void frmPrincipal::mnuArAbrir_Click()
     if (cancelado || ruta.isEmpty())
         return;
     if (gBaseDatos) {
-        CerrarFincaAbierta(t, 5);
+        CerrarFincaAbierta(t, 5, 7, 8);
         if (t.salio())
             return;
     }
@@ -150,7 +150,7 @@ void frmPrincipal::abrirArchivoReciente(const QString& ruta)
     cmDialog.FileName = ruta;
     cmDialog.FileTitle = nombreArchivo(ruta);
     if (gBaseDatos) {
-        CerrarFincaAbierta(t, 5);
+        CerrarFincaAbierta(t, 5, 7, 8);
         if (t.salio())
             return;
     }
@@ -166,16 +166,16 @@ void frmPrincipal::abrirArchivoReciente(const QString& ruta)
         t.paso(12, [&] { basFunciones::CrearElementosFaltantes(); });
 }
 
-void frmPrincipal::CerrarFincaAbierta(Trampa& t, int primerPaso)
+void frmPrincipal::CerrarFincaAbierta(Trampa& t, int pasoVentanas, int pasoCierre, int pasoMenus)
 {
     // The installation window asks whether to close the farm; a Cancel there brings the
     // question back until the user accepts.
-    if (!t.paso(primerPaso, [&] { descargarVentanas(true); }))
+    if (!t.paso(pasoVentanas, [&] { descargarVentanas(true); }))
         return;
-    if (!pasoPasando(t, primerPaso + 2, {NumError::ObjetoNoEstablecido, NumError::ObjetoInvalido},
+    if (!pasoPasando(t, pasoCierre, {NumError::ObjetoNoEstablecido, NumError::ObjetoInvalido},
                      [&] { ConexionFinca::cerrar(); }))
         return;
-    t.paso(primerPaso + 3, [&] { EstadoMenus(QStringLiteral("Inicial")); });
+    t.paso(pasoMenus, [&] { EstadoMenus(QStringLiteral("Inicial")); });
 }
 
 // --- The open itself ------------------------------------------------------------------------
@@ -266,7 +266,7 @@ void frmPrincipal::AbrirArchivoUltimo(bool& EnProcesoRestore)
     Q_UNUSED(EnProcesoRestore);
     Trampa t(QStringLiteral("AbrirArchivoUltimo"), nombreClase(this));
     if (gBaseDatos) {
-        CerrarFincaAbierta(t, 2);
+        CerrarFincaAbierta(t, 2, 8, 8);
         if (t.salio())
             return;
     }
@@ -421,7 +421,7 @@ void frmPrincipal::mnuNueva_Click()
         return;
     if (!ruta.isEmpty()) {
         if (gBaseDatos) {
-            CerrarFincaAbierta(t, 3);
+            CerrarFincaAbierta(t, 3, 5, 6);
             if (t.salio())
                 return;
         }

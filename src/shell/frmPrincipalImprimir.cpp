@@ -157,7 +157,6 @@ void frmPrincipal::mnuHeRegistroErrores_Click()
     MsgBox(QStringLiteral("Se exportaron ") + QString::number(filas) + QStringLiteral(" reportes de error") + CRLF
                + QStringLiteral("al archivo de registro de errores."),
            vbInformation, QStringLiteral("Archivo de Reporte de Errores Generado"));
-    archivo.ShowFile();
 }
 
 void frmPrincipal::mnuAyuTutorial_Click()

@@ -211,22 +211,17 @@ void frmPrincipal::mnuReproducciónPorProductividad_Click()
     registrarAlcance("mnuReproducciónPorProductividad_Click");
 }
 
-// The chat client and the date calculator belong to their own parts of the program.
+// The chat client belongs to its own part of the program.
 void frmPrincipal::MostrarChat()
 {
     registrarAlcance("MostrarChat");
-}
-
-void frmPrincipal::MostrarCalculadoraFechas()
-{
-    registrarAlcance("frmFechas");
 }
 
 bool frmPrincipal::esManejadorPendiente(const QByteArray& nombre)
 {
     static const QSet<QByteArray> pendientes = {
         PENDIENTES_SIN_ARGUMENTO(NOMBRE) PENDIENTES_CON_INDICE(NOMBRE) PENDIENTES_CON_ENTERO(NOMBRE)
-        QByteArray("mnuReproducciónPorProductividad_Click"), QByteArray("MostrarChat"), QByteArray("frmFechas"),
+        QByteArray("mnuReproducciónPorProductividad_Click"), QByteArray("MostrarChat"),
     };
     return pendientes.contains(nombre);
 }

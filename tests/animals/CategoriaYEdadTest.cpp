@@ -143,4 +143,21 @@ TEST_F(CategoriaYEdadTest, CategoriaPorEdadHistoriaYDestete)
     EXPECT_EQ(a.CategoriaAnimal(fecha), "Hembra Lactante");
 }
 
+TEST_F(CategoriaYEdadTest, EdadNegativaYSalidaAntesDelNacimiento)
+{
+    animal(1, true, QDate(2024, 5, 1), QDate(2024, 4, 1));  // exit recorded before the birth
+    animal(2, true, QDate(2024, 6, 1));
+    animal(3, true, QDate(2024, 5, 10), Variant::null(), QDate(2024, 6, 1));  // weaned on the date
+    CCategoriaAnimal c;
+    const QDateTime fecha = Fecha::crear(2024, 6, 1);
+    EXPECT_EQ(c.CalculaCategoriaAnimal(fecha, 1, true), 3) << "an exit before the birth counts as 1 month";
+    EXPECT_EQ(c.CalculaCategoriaAnimal(Fecha::crear(2024, 1, 1), 2, true), 1) << "a date before the birth: smallest limit";
+    // The date is read by its wall-clock reading, whatever zone it was made in.
+    const QDateTime otraZona(QDate(2024, 6, 1), QTime(0, 0), Qt::OffsetFromUTC, -5 * 3600);
+    EXPECT_EQ(c.CalculaCategoriaAnimal(otraZona, 3, true), 1) << "a weaning on the date itself does not count";
+    conexion()->ejecutar("UPDATE Categorias SET Maxima = 0 WHERE IDCategoria = 1");
+    EXPECT_EQ(c.CalculaCategoriaAnimal(Fecha::crear(2024, 1, 1), 2, true), 1) << "a limit of 0 only for a negative age";
+    EXPECT_EQ(c.CalculaCategoriaAnimal(Fecha::crear(2024, 6, 2), 2, true), 3);
+}
+
 } // namespace

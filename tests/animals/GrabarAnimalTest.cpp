@@ -81,8 +81,8 @@ TEST_F(GrabarAnimalTest, NoNuevoSinFilaFalla)
     a.NombreAnimal = "Fantasma";
     dialogs::Guion::alInesperado([](const dialogs::Pregunta&) {});
     // The update finds no row; the identification of a missing animal is stored all the same
-    // only when its number is known, so the save reports nothing but creates no animal.
-    a.GrabarAnimal();
+    // only when its number is known, so the save asks nothing but creates no animal.
+    EXPECT_FALSE(a.GrabarAnimal()) << "the stored row could not be read";
     EXPECT_EQ(uno("SELECT count(*) FROM Animales").toLong(), 0);
     dialogs::Guion::alInesperado([](const dialogs::Pregunta& p) { ADD_FAILURE() << p.texto.toStdString(); });
 }
@@ -162,6 +162,104 @@ TEST_F(GrabarAnimalTest, PajillaSinEstanciaYSentenciaPendiente)
     EXPECT_TRUE(gSQLRazaPendiente.vacia());
     EXPECT_EQ(uno("SELECT Comentarios FROM Animales WHERE IDAnimal = 1").toString(), "pendiente")
         << "the pending statement runs after the save's own update";
+}
+
+TEST_F(GrabarAnimalTest, CambioDeMotivoDeIngresoDeUnAnimalGuardado)
+{
+    // Without an entry record one is written; with one, the newest takes the motive and date.
+    for (const bool conEntrada : {false, true}) {
+        conexion()->ejecutar("DELETE FROM Animales");
+        conexion()->ejecutar("DELETE FROM EntradaAnimales");
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Presente, Motivodeingreso) VALUES (10, 'Vaca', -1, 1)");
+        if (conEntrada)
+            conexion()->ejecutar("INSERT INTO EntradaAnimales (IDAnimal, Fecha, IDMotivoEntrada) "
+                                 "VALUES (10, '2023-01-01 00:00:00', 1), (10, '2023-05-01 00:00:00', 5)");
+        CAnimal b;
+        auto a = b.BuscarAnimal(10, false);
+        a->idMotivoIngreso = 2;
+        a->setFechaIngresoGranja(Fecha::crear(2023, 6, 1));
+        ASSERT_TRUE(a->GrabarAnimal()) << conEntrada;
+        EXPECT_EQ(uno("SELECT group_concat(Fecha || '/' || IDMotivoEntrada, '|') FROM (SELECT * FROM EntradaAnimales "
+                      "WHERE IDAnimal = 10 ORDER BY IDEntradaAnimales)")
+                      .toString(),
+                  conEntrada ? "2023-01-01 00:00:00/1|2023-06-01 00:00:00/2" : "2023-06-01 00:00:00/2")
+            << conEntrada;
+        EXPECT_EQ(uno("SELECT Motivodeingreso FROM Animales WHERE IDAnimal = 10").toLong(), 2);
+    }
+}
+
+TEST_F(GrabarAnimalTest, SalidaMovidaYSalidaDeshecha)
+{
+    auto preparar = [&] {
+        for (const char* tabla : {"Animales", "SalidaAnimales", "Pastoreo", "RegistroEliminado"})
+            conexion()->ejecutar(QString("DELETE FROM ") + tabla);
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Presente, MotivoSalida, Fechadesalida) "
+                             "VALUES (10, 'Vaca', 0, 3, '2024-02-01 00:00:00')");
+        conexion()->ejecutar("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDMotivoSalida) VALUES (10, '2024-02-01 00:00:00', 3)");
+        conexion()->ejecutar("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada, FechaSalida) "
+                             "VALUES (1, 10, '2023-01-01 00:00:00', '2024-02-01 00:00:00')");
+    };
+
+    // Same motive, another date: the exit record, the stay it closed and the row move with it.
+    preparar();
+    CAnimal b;
+    auto movida = b.BuscarAnimal(10, false);
+    movida->IDMotivoSalida = 3;
+    movida->setFechaSalidaGranja(Fecha::crear(2024, 2, 10));
+    ASSERT_TRUE(movida->GrabarAnimal());
+    EXPECT_EQ(uno("SELECT Fecha FROM SalidaAnimales WHERE IDAnimal = 10").toString(), "2024-02-10 00:00:00");
+    EXPECT_EQ(uno("SELECT FechaSalida FROM Pastoreo WHERE IDAnimal = 10").toString(), "2024-02-10 00:00:00");
+    EXPECT_EQ(uno("SELECT Fechadesalida || '|' || MotivoSalida || '|' || Presente FROM Animales WHERE IDAnimal = 10").toString(),
+              "2024-02-10 00:00:00|3|0");
+
+    // Exit motive 0: the exit record goes (announced first), the stay opens, the animal is back.
+    preparar();
+    const QString guid = uno("SELECT GuidAnimalSalida FROM SalidaAnimales").toString();
+    auto deshecha = b.BuscarAnimal(10, false);
+    deshecha->IDMotivoSalida = 0;
+    ASSERT_TRUE(deshecha->GrabarAnimal());
+    EXPECT_TRUE(deshecha->sFechaSalidaGranja.isEmpty());
+    EXPECT_EQ(uno("SELECT count(*) FROM SalidaAnimales").toLong(), 0);
+    EXPECT_EQ(uno("SELECT NombreTabla || '|' || GuidRegistro FROM RegistroEliminado").toString(), "SalidaAnimales|" + guid);
+    EXPECT_TRUE(uno("SELECT FechaSalida FROM Pastoreo WHERE IDAnimal = 10").esNull());
+    EXPECT_EQ(uno("SELECT coalesce(Fechadesalida, '-') || '|' || MotivoSalida || '|' || Presente FROM Animales "
+                  "WHERE IDAnimal = 10")
+                  .toString(),
+              "-|0|-1");
+}
+
+TEST_F(GrabarAnimalTest, NumeroDePartoSinFechaDeUnaHembraSinCambios)
+{
+    struct Caso {
+        const char* nombre;
+        bool yaTieneParto2;
+        const char* comentarioGuardado;  // differs from the object's empty text: a change
+        const char* partos;
+    };
+    const Caso casos[] = {
+        {"unchanged", false, nullptr, "0/-|2/-"},
+        {"parity already stored", true, nullptr, "0/-|2/2022-01-01 00:00:00"},
+        {"changed", false, "otro", "0/-"},
+    };
+    for (const Caso& c : casos) {
+        conexion()->ejecutar("DELETE FROM Animales");
+        conexion()->ejecutar("DELETE FROM Partos");
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Presente, Nacimiento, Comentarios) "
+                             "VALUES (10, 'Cerda', -1, 0, '2021-01-01 00:00:00', ?)",
+                             {c.comentarioGuardado ? Variant(QString(c.comentarioGuardado)) : Variant::null()});
+        if (c.yaTieneParto2)
+            conexion()->ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (10, 2, '2022-01-01 00:00:00')");
+        CAnimal b;
+        auto a = b.BuscarAnimal(10, false);
+        a->Comentarios.clear();
+        a->NumeroParto = "2";
+        ASSERT_TRUE(a->GrabarAnimal()) << c.nombre;
+        EXPECT_EQ(uno("SELECT group_concat(IDParto || '/' || coalesce(Fecha, '-'), '|') FROM (SELECT * FROM Partos "
+                      "WHERE IDAnimal = 10 ORDER BY IDParto)")
+                      .toString(),
+                  c.partos)
+            << c.nombre;
+    }
 }
 
 } // namespace

@@ -140,3 +140,81 @@ TEST_F(PajillaYCargaTest, EscrituraDeRazaPendienteParaElNuevoNumero)
 }
 
 } // namespace
+
+namespace {
+
+// Only the animal of a pending breed write is renamed: the insert names it first and the update
+// last, and a -1 among its other values stays a value.
+TEST_F(PajillaYCargaTest, EscrituraPendienteSoloRenombraAlAnimal)
+{
+    struct Caso {
+        const char* nombre;
+        bool actualizar;
+    };
+    for (const Caso c : {Caso{"insert", false}, Caso{"update", true}}) {
+        conexion()->ejecutar("DELETE FROM Animales");
+        conexion()->ejecutar("DELETE FROM RazaAnimales");
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (1001, 'Uno')");
+        if (c.actualizar) {
+            conexion()->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (2001, 1, 1, 1)");
+            gSQLRazaPendiente.sql = "UPDATE RazaAnimales SET IDRaza1 = ?, Num1 = ?, Den1 = ? WHERE IDAnimal = ?";
+            gSQLRazaPendiente.valores = {7, -1.0, 1.0, -1};
+        } else {
+            gSQLRazaPendiente.sql = "INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (?, ?, ?, ?)";
+            gSQLRazaPendiente.valores = {-1, 7, -1.0, 1.0};
+        }
+        CAnimal p;
+        p.NombreAnimal = "Toro Z";
+        fechas(p);
+        ASSERT_TRUE(p.GrabarPajilla()) << c.nombre;
+        ASSERT_EQ(p.IDAnimal, 2001) << c.nombre;
+        EXPECT_EQ(uno("SELECT IDRaza1 FROM RazaAnimales WHERE IDAnimal = 2001").toLong(), 7) << c.nombre;
+        EXPECT_EQ(uno("SELECT Num1 FROM RazaAnimales WHERE IDAnimal = 2001").toDouble(), -1.0) << c.nombre;
+        EXPECT_EQ(uno("SELECT count(*) FROM RazaAnimales").toLong(), 1) << c.nombre;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// With sire and dam known the stored composition is the one derived from theirs, whatever
+// fractions the object holds; with a parent unknown it is the object's own.
+TEST_F(PajillaYCargaTest, ComposicionDeUnaPajillaConPadresEsLaDerivada)
+{
+    conexion()->ejecutar("INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (1, 'Landrace', 'LD'), (2, 'Duroc', 'DU')");
+    conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (10, 'Padre'), (11, 'Madre')");
+    conexion()->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (10, 1, 1, 1), (11, 2, 1, 1)");
+    CAnimal p;
+    p.NombreAnimal = "Toro D";
+    p.EsPajilla = true;
+    p.IDPadre = 10;
+    p.IDMadre = 11;
+    p.IDRaza = {2, -1, -1, -1};
+    p.Num = {1, 0, 0, 0};
+    p.Den = {1, 0, 0, 0};
+    fechas(p);
+    ASSERT_TRUE(p.GrabarPajilla());
+    EXPECT_EQ(uno("SELECT IDRaza1 || '/' || Num1 || '/' || Den1 || ' ' || IDRaza2 || '/' || Num2 || '/' || Den2 "
+                  "FROM RazaAnimales WHERE IDAnimal = " + QString::number(p.IDAnimal, 'f', 0))
+                  .toString(),
+              "1/1.0/2.0 2/1.0/2.0");
+    EXPECT_TRUE(gSQLRazaPendiente.vacia());
+
+    CAnimal q;
+    q.NombreAnimal = "Toro E";
+    q.EsPajilla = true;
+    q.IDPadre = 10;
+    q.IDRaza = {2, -1, -1, -1};
+    q.Num = {1, 0, 0, 0};
+    q.Den = {1, 0, 0, 0};
+    fechas(q);
+    ASSERT_TRUE(q.GrabarPajilla());
+    EXPECT_EQ(uno("SELECT IDRaza1 || '/' || Num1 || '/' || Den1 || ' ' || IDRaza2 FROM RazaAnimales WHERE IDAnimal = "
+                  + QString::number(q.IDAnimal, 'f', 0))
+                  .toString(),
+              "2/1.0/1.0 0");
+    EXPECT_TRUE(gSQLRazaPendiente.vacia());
+}
+
+} // namespace

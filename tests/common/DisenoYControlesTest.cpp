@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QRadioButton>
 
 using namespace basFunciones;
@@ -220,6 +222,34 @@ TEST_F(DisenoFinca, PosicionarControlesApilaPorTabIndex)
     EXPECT_EQ(controls::Top(entradas[2]), 960) << "a hidden input takes no room";
     VisualizarControles(&ventana);
     EXPECT_FALSE(entradas[1]->isHidden());
+}
+
+// Windows inside the main window's work area share its top-level window: the label is looked
+// up in the control's own window, never in another open window with a label of that name.
+TEST_F(DisenoFinca, OcultarControlEtiquetaEnSuPropiaVentana)
+{
+    QMainWindow principal;
+    principal.setObjectName("frmPrincipal");
+    auto* area = new QMdiArea(&principal);
+    principal.setCentralWidget(area);
+    QWidget* etiquetas[2];
+    QWidget* entradas[2];
+    for (int i = 0; i < 2; ++i) {
+        auto* ventana = new QWidget();
+        ventana->setObjectName(i == 0 ? "frmLote" : "frmAnimal");
+        auto* marco = new QWidget(ventana);  // a frame between the window and its controls
+        etiquetas[i] = new QWidget(ventana);
+        etiquetas[i]->setObjectName("lblPeso");
+        entradas[i] = new QWidget(marco);
+        controls::setTag(entradas[i], "lblPeso");
+        area->addSubWindow(ventana);
+    }
+    principal.show();
+    fnOcultarControlEtiqueta(entradas[1]);
+    EXPECT_TRUE(entradas[1]->isHidden());
+    EXPECT_TRUE(etiquetas[1]->isHidden());
+    EXPECT_FALSE(etiquetas[0]->isHidden()) << "the other window's label stays";
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }
 
 TEST_F(DisenoFinca, MoverAsistenteEntrePaginas)

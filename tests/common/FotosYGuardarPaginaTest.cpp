@@ -98,6 +98,33 @@ TEST_F(FotosTest, PaginaConFotoOConAvisoEnLaVentanaCompartida)
     EXPECT_TRUE(texto.contains("Fotos/Granja%201__Lola.jpg"));
 }
 
+// The photo file's name: the farm's name and the animal's label made into file-name stems.
+TEST_F(FotosTest, NombreDelArchivoDeFoto)
+{
+    struct Caso {
+        const char* finca;
+        const char* animal;
+        const char* archivo;
+    };
+    const Caso casos[] = {
+        {"Granja 1", "Lola", "Granja 1__Lola.jpg"},
+        {"Granja 1", "[Lola  NP]", "Granja 1__Lola  NP.jpg"},      // an absent animal loses its brackets
+        {"Granja 1", "[Lola  NP", "Granja 1__Lola  NP.jpg"},       // only the opening one to drop
+        {"Granja 1", "A/B:C", "Granja 1__A_B_C.jpg"},
+        {"Granja 1", "x;<=>?[]\\*\"'_|y", "Granja 1__x_____________y.jpg"},
+        {"Granja.fin", "Lola", "Granja__Lola.jpg"},                 // a final ".fin" goes
+        {"Granja.FIN", "Lola", "Granja.FIN__Lola.jpg"},             // only in lower case
+        {"fin", "Lola", "fin__Lola.jpg"},                           // shorter than ".fin": whole
+        {"Mi/Granja", "Lola", "Mi_Granja__Lola.jpg"},
+    };
+    for (const Caso& c : casos) {
+        principal.m_sNomFinca = QString::fromUtf8(c.finca);
+        EXPECT_EQ(basFunciones::RutaArchivoFoto(QString::fromUtf8(c.animal)),
+                  fs::AppPaths::carpetaPrograma() + "/Fotos/" + QString::fromUtf8(c.archivo))
+            << c.finca << " / " << c.animal;
+    }
+}
+
 TEST_F(FotosTest, ImagenGuardadaEnCampoSeRecuperaIgual)
 {
     conexion()->ejecutarScript("CREATE TABLE FotosPrueba (ID INTEGER PRIMARY KEY, Imagen BLOB)");
@@ -237,6 +264,58 @@ TEST_F(GuardarPaginaTest, PaginaSinCarpetaCompaneraSeBorraYSeAvisa)
     CWebBrowserBehaviour().Guardar(&vista);
     EXPECT_EQ(mensajes(), 1);
     EXPECT_TRUE(enDashBoards().isEmpty()) << enDashBoards().join(", ").toStdString();
+}
+
+// A page found new in the folder keeps every byte but the old name in its links, whether the
+// engine wrote it in UTF-8 or it came in the code page.
+TEST_F(GuardarPaginaTest, LaPaginaConservaSusBytesFueraDelNombre)
+{
+    struct Caso {
+        QByteArray antes;     // the page as saved, its links on the old name
+        QByteArray despues;   // the page expected, with @ where the new name goes
+        bool utf8;
+    };
+    const QByteArray acentos = QByteArray("<meta charset=\"utf-8\"><p>\xC3\x81gil \xC3\x8D\xC3\x91igo \xE2\x82\xAC</p>");
+    const QByteArray codigo = QByteArray("<p>\xD1" "and\xFA \x80 \x81\x8D\x8F\x90\x9D</p>");
+    const Caso casos[] = {
+        {acentos + "<link href=\"Mi%20tablero_archivos/e.css\"><img src='Mi%20tablero_archivos/a.png'>",
+         acentos + "<link href=\"@_archivos/e.css\"><img src='@_archivos/a.png'>", true},
+        {codigo + "<link href=\"Mi%20tablero_archivos/e.css\">", codigo + "<link href=\"@_archivos/e.css\">", false},
+    };
+    conexion()->ejecutar("UPDATE DatosFinca SET Valor = ? WHERE Control = 'txtNomFinca'", {QString::fromUtf8(" El Ñandú ")});
+    CDatosFinca::NullInstancia();
+    cargar("<html><body>x</body></html>");
+    const QString carpeta = CWebBrowserBehaviour::carpetaDashBoards();
+    for (const Caso& c : casos) {
+        QDir(carpeta).removeRecursively();
+        QDir().mkpath(carpeta);
+        Guion::limpiar();
+        const QByteArray pagina = c.antes;
+        escribir(carpeta + "/Mi tablero.htm", pagina);
+        {
+            // Saved "now" by the dialog: newer than the start, whatever second it is.
+            QFile guardada(carpeta + "/Mi tablero.htm");
+            ASSERT_TRUE(guardada.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(guardada.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        QDir().mkpath(carpeta + "/Mi tablero_archivos");
+        Guion::encolar("Archivo", "");
+        CWebBrowserBehaviour().Guardar(&vista);
+        EXPECT_EQ(mensajes(), 0) << c.utf8;
+
+        QString nueva;
+        for (const QString& h : enDashBoards())
+            if (h.endsWith(".htm"))
+                nueva = h.chopped(4);
+        ASSERT_TRUE(QRegularExpression(QString::fromUtf8("^El Ñandú_\\d{8}_\\d{6}$")).match(nueva).hasMatch())
+            << nueva.toStdString();
+        EXPECT_TRUE(QFileInfo(carpeta + "/" + nueva + "_archivos").isDir());
+        QFile f(carpeta + "/" + nueva + ".htm");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QByteArray esperado = c.despues;
+        esperado.replace('@', c.utf8 ? nueva.toUtf8() : Cp1252::codificar(nueva));
+        EXPECT_EQ(f.readAll(), esperado + "\r\n") << c.utf8;
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
+#include "platform/grid/DataGrid.h"
 
 using namespace basFunciones;
 
@@ -78,4 +79,24 @@ TEST_F(ValidarFechaTest, MensajeDeErrorSoloConFalloYModoCero)
     MostrarMensajeError(false, 0, "Falta la cantidad.\r\nFalta la fecha.");
     ASSERT_EQ(dialogs::Guion::preguntas().size(), 1u);
     EXPECT_EQ(dialogs::Guion::preguntas()[0].texto, "Falta la cantidad.\r\nFalta la fecha.");
+}
+
+TEST_F(ValidarFechaTest, LimpiarColumnasDejaLaGrillaSinColumnas)
+{
+    abrirFincaNueva();
+    conexion()->ejecutar("CREATE TABLE Tres (A INTEGER, B VARCHAR(10), C DATETIME)");
+    grid::DataGrid g;
+    LimpiarColumnasGrilla(g);   // none before: nothing to do
+    EXPECT_EQ(g.ColumnsCount(), 0);
+
+    // Columns from the fields, a held layout and one added by code all go.
+    g.setDataSource(gConexionADO->abrirRecordset("SELECT * FROM Tres"));
+    g.HoldFields();
+    g.ColumnsAdd();
+    ASSERT_EQ(g.ColumnsCount(), 4);
+    LimpiarColumnasGrilla(g);
+    EXPECT_EQ(g.ColumnsCount(), 0);
+    // A controller then lays out its own.
+    g.ColumnsAdd();
+    EXPECT_EQ(g.ColumnsCount(), 1);
 }

@@ -169,6 +169,15 @@ TEST_F(ListaGenericaTest, VerificarListaGenericaExiste)
     EXPECT_GT(l.IDLista(), 0);
     EXPECT_EQ(l.VerificarListaGenericaExiste("AGROINSUMOS"), "");
     EXPECT_EQ(contar("SELECT count(*) FROM Proveedores"), 1);
+
+    // A row the database refuses to create: the save fails and says so, whatever the list.
+    conexion()->ejecutar("CREATE TRIGGER sinAltas BEFORE INSERT ON ListaOrigen BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
+    CListaGenerica origen;
+    origen.setListaActual(CListaGenerica::Origen);
+    EXPECT_EQ(origen.VerificarListaGenericaExiste("Feria"), "El proveedor Feria no existe y no se pudo crear.");
+    EXPECT_EQ(origen.IDLista(), 0);
+    EXPECT_EQ(origen.ObtenerCrearIDPorDescripcion("Feria", CListaGenerica::Origen), 0);
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }
 
 TEST_F(ListaGenericaTest, ListaInvalidaFallaPorElManejador)

@@ -171,6 +171,34 @@ TEST_F(ControlErroresTest, BaseCerradaDuranteElRegistroPreguntaSinLineaCritica)
     Guion::responder(dialogs::vbRetry);
     EXPECT_EQ(ManejoErrores(7777, "x", "P", "O", 1, 0), 4);
     EXPECT_FALSE(QFile::exists(fs::AppPaths::enCarpetaPrograma("ErrCrit.txt")));
+    // A number 0 is logged under the same step as an ordinary error: the question as well.
+    Guion::responder(dialogs::vbIgnore);
+    EXPECT_EQ(ManejoErrores(0, "", "P", "O", 1, 0), 5);
+    EXPECT_FALSE(QFile::exists(fs::AppPaths::enCarpetaPrograma("ErrCrit.txt")));
+    EXPECT_EQ(Guion::preguntas().size(), 2u);
+}
+
+TEST_F(ControlErroresTest, BaseNoValidaNoEsFaltaDeFinca)
+{
+    // The database object is still there but no longer valid: the fixed rules keep applying,
+    // and a note, which is not logged under the error steps, leaves its failures in the crash
+    // log and answers leave without asking.
+    abrirFincaNueva();
+    conexion()->cerrar();
+    EXPECT_EQ(ManejoErrores(91, "x", "P", "O", 1, 0), 5);
+    EXPECT_EQ(ManejoErrores(53, "x", "P", "O", 1, 0), 3);
+    ASSERT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(Guion::preguntas()[0].texto, QString::fromUtf8("No se encontró el archivo"));
+
+    EXPECT_EQ(ManejoErrores(-1, "nota", "P", "O", 1, 8), 3);
+    EXPECT_EQ(Guion::preguntas().size(), 1u);
+    const QStringList lineas = lineasCriticas();
+    ASSERT_EQ(lineas.size(), 12);
+    EXPECT_EQ(lineas[2].split(";    ")[0], "3420");
+    for (int i = 2; i < 12; ++i) {
+        EXPECT_EQ(lineas[i].split(";    ")[4], "104") << lineas[i].toStdString();
+        EXPECT_EQ(lineas[i].split(";    ")[5], "8") << "the caller's animal, though the row would hold 0";
+    }
 }
 
 TEST_F(ControlErroresTest, TrampaReintentaIgnoraYSale)

@@ -228,6 +228,30 @@ TEST_F(RazaDescendenciaTest, DivisionPorCeroVaAlManejadorYSalirNoGuarda)
     EXPECT_EQ(log.filas[0][4].toLong(), 0);
 }
 
+TEST_F(RazaDescendenciaTest, DenominadorComunVacioVaAlManejador)
+{
+    // A parent with a breed but no common denominator: reported, never read as 0 (which would
+    // wipe every share of the offspring).
+    composicion(Padre, {{'A', 1, 1}});
+    composicion(Madre, {{'B', 1, 2}, {'C', 1, 2}});
+    for (int conDen1Vacio : {Padre, Madre}) {
+        Guion::limpiar();
+        conexion()->ejecutar("UPDATE RazaAnimales SET Den1 = 1 WHERE IDAnimal = ?", {Padre});
+        conexion()->ejecutar("UPDATE RazaAnimales SET Den1 = 2 WHERE IDAnimal = ?", {Madre});
+        conexion()->ejecutar("UPDATE RazaAnimales SET Den1 = NULL WHERE IDAnimal = ?", {conDen1Vacio});
+        Guion::responder(dialogs::vbAbort);
+        EXPECT_TRUE(basDatos::DefineRazaAnimal(Cria, Padre, Madre).esEmpty()) << conDen1Vacio;
+        EXPECT_EQ(Guion::preguntas().size(), 1u) << conDen1Vacio;
+        EXPECT_EQ(filas("RazaAnimales"), 2) << conDen1Vacio;
+    }
+    const auto log = conexion()->consultar("SELECT Numero, Procedimiento FROM RegistroErrores");
+    ASSERT_EQ(log.filas.size(), 2u);
+    for (const auto& f : log.filas) {
+        EXPECT_EQ(f[0].toLong(), 94);
+        EXPECT_EQ(f[1].toString(), "DefineRazaAnimal");
+    }
+}
+
 TEST_F(RazaDescendenciaTest, FalloAlGuardarIgnoradoDejaLaSentenciaPendiente)
 {
     composicion(Padre, {{'A', 1, 1}});

@@ -4,6 +4,7 @@
 
 #include "data/basDatosFinca.h"
 #include "data/basDatosListas.h"
+#include "data/basDatosLotes.h"
 #include "data/ModoIdentificacion.h"
 #include "platform/controls/IListaItems.h"
 #include "platform/core/Fecha.h"
@@ -313,6 +314,33 @@ TEST_F(BasDatosFincaTest, ListaNuevaDesdeUnaCelda)
     ASSERT_GT(id, 0);
     EXPECT_EQ(g->Columns(col).Value().toLong(), id);
     EXPECT_EQ(g->Columns(col).ValueItems().Count(), 1);
+}
+
+TEST_F(BasDatosFincaTest, ComboDeLotesMarcaSoloLaFechaCero)
+{
+    // A closing date held as the zero date is marked; no closing date, or a real one, shows the
+    // name alone. Ordered by name on either connection.
+    const auto lote = [&](const QString& nombre, const Variant& fin) {
+        conexion()->ejecutar("INSERT INTO Lote (Nombre, FechaFin) VALUES (?, ?)", {nombre, fin});
+        return filas("SELECT max(IDLote) FROM Lote");
+    };
+    const int cero = lote("Cero", Fecha::crear(1899, 12, 30));
+    const int abierto = lote("Abierto", Variant::null());
+    const int cerrado = lote("Bcerrado", Fecha::crear(2024, 5, 1));
+    for (int tipo : {0, 1}) {
+        ListaPrueba c;
+        c.AddItem("vieja");
+        basDatos::CargarComboLotes(c, true, tipo);
+        EXPECT_EQ(textos(c), QStringList({"              (Nuevo)", "Abierto", "Bcerrado", "[Cero  IN]"})) << tipo;
+        ASSERT_EQ(c.ListCount(), 4);
+        EXPECT_EQ(c.ItemData(0), 0);
+        EXPECT_EQ(c.ItemData(1), abierto);
+        EXPECT_EQ(c.ItemData(2), cerrado);
+        EXPECT_EQ(c.ItemData(3), cero);
+        basDatos::CargarComboLotes(c, false, tipo);
+        EXPECT_EQ(c.ListCount(), 3) << tipo;
+    }
+    EXPECT_TRUE(Guion::preguntas().empty());
 }
 
 } // namespace

@@ -98,7 +98,8 @@ TEST_F(basDatosTest, UnValorMalFormadoSeReportaAlManejador)
     };
     // The parts are applied in order until the failing one.
     cargar("450,x,7200,9600");
-    EXPECT_EQ(ventana.pos(), QPoint(5, 5));
+    EXPECT_EQ(ventana.pos(), QPoint(5, 30)) << "the top is applied before the left is read";
+    EXPECT_EQ(ventana.size(), QSize(100, 100));
     cargar("450,600,7200");
     EXPECT_EQ(ventana.pos(), QPoint(40, 30));
     EXPECT_EQ(ventana.size(), QSize(100, 100));

@@ -4,6 +4,7 @@
 
 #include "data/cValor.h"
 #include "platform/core/Fecha.h"
+#include "platform/dialogs/Guion.h"
 
 #include <QRegularExpression>
 
@@ -137,4 +138,17 @@ TEST_F(ValorTest, SentenciaRechazadaEsUnGuardadoFallido)
     otro.setEdad(6);
     EXPECT_FALSE(otro.Guardar());
     EXPECT_EQ(filas(), 1);
+}
+
+TEST_F(ValorTest, FechaQueNoEsFechaEsUnGuardadoFallido)
+{
+    // The handler passes a type mismatch over without asking; the steps go on, but nothing was
+    // stored, so the caller must hear of it.
+    cValor v;
+    v.setFecha("no es fecha");
+    v.setEdad(6);
+    v.setValor(10);
+    EXPECT_FALSE(v.Guardar());
+    EXPECT_EQ(filas(), 0);
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }

@@ -6,6 +6,8 @@
 #include "reports/VariablesInforme.h"
 #include "shell/EstiloRibbon.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMetaMethod>
 #include <QToolButton>
 
@@ -242,6 +244,29 @@ TEST_P(DespachoComandosTest, LaCalculadoraArrancaElPrimerProgramaQueHay)
     EXPECT_EQ(intentos.size(), 2);
 }
 
+TEST_P(DespachoComandosTest, LaCalculadoraDeFechasSeAbreSinSerModalYUnaSolaVez)
+{
+    iniciar(GetParam());
+    abrirFincaNueva();
+    auto abiertas = [] {
+        QList<QWidget*> ventanas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmFechas" && w->isVisible())
+                ventanas << w;
+        return ventanas;
+    };
+    EXPECT_TRUE(despachar(1445).isEmpty());
+    QList<QWidget*> ventanas = abiertas();
+    ASSERT_EQ(ventanas.size(), 1);
+    EXPECT_FALSE(ventanas[0]->isModal());
+    // Loaded on the open farm: the gestation length is filled in.
+    EXPECT_FALSE(ventanas[0]->findChild<QLineEdit*>("txtDiasGest")->text().isEmpty());
+    // A second click shows the same window again.
+    despachar(1445);
+    EXPECT_EQ(abiertas(), ventanas);
+    ventanas[0]->close();
+}
+
 TEST_P(DespachoComandosTest, ModoDePantallaMarcadoNoHaceNada)
 {
     iniciar(GetParam());
@@ -283,9 +308,9 @@ TEST_P(DespachoComandosTest, UnClicEnLaCintaLlegaAlDespacho)
 TEST_P(DespachoComandosTest, SoloLosComandosConSuTrabajoEstanDisponibles)
 {
     iniciar(GetParam());
-    for (int id : {500, 808, 936, 1451, 531, 1445})
+    for (int id : {500, 808, 936, 1451, 531})
         EXPECT_FALSE(barra().command(id)->isAvailable()) << id;
-    for (int id : {2890, 2898, 32883, 1444, 1401, 802, 520, 400, 401, 402, 412, 701})
+    for (int id : {2890, 2898, 32883, 1444, 1445, 1401, 802, 520, 400, 401, 402, 412, 701})
         EXPECT_TRUE(barra().command(id)->isAvailable()) << id;
     // An unavailable command stays disabled when the state enables it.
     ventana().EstadoMenus("Normal");

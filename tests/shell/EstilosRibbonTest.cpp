@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QIcon>
 #include <QImage>
 
 extern const char* const kCintaEsperada;
@@ -108,4 +109,21 @@ TEST_F(EstilosRibbonTest, ElReinicioReconstruyeLaCintaConElUltimoEstilo)
     ventana().CommandBars_Execute(control(808));
     EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"mnuLiPobla_Click(1)"});
     EXPECT_FALSE(control(500)->isEffectivelyEnabled());
+}
+
+TEST_F(EstilosRibbonTest, ElIconoDelMarcoSoloConOffice2013YVisualStudio2015)
+{
+    QDir(carpeta()).mkpath("res");
+    QImage imagen(16, 16, QImage::Format_ARGB32);
+    imagen.fill(Qt::darkGreen);
+    ASSERT_TRUE(imagen.save(carpeta() + "/res/kimbra.ico"));
+    iniciar();
+    EXPECT_FALSE(ventana().windowIcon().isNull());
+    const std::pair<int, bool> casos[] = {{2890, false}, {2894, false}, {2895, false}, {2898, false},
+                                          {2899, true},  {2900, true},  {2901, true},  {2902, true}};
+    for (const auto& [id, conIcono] : casos) {
+        ventana().setWindowIcon(QIcon());
+        ventana().CommandBars_Execute(id);
+        EXPECT_EQ(!ventana().windowIcon().isNull(), conIcono) << id;
+    }
 }

@@ -3,6 +3,7 @@
 #include "VentanaPrincipalPrueba.h"
 
 #include "common/CTextFile.h"
+#include "data/ConexionFinca.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
@@ -153,7 +154,7 @@ TEST_F(RegistroErroresTest, ExportaElRegistroEnTextoDeWindows)
     EXPECT_EQ(leer(ruta), esperado);
     EXPECT_TRUE(RegistroErroresTexto::titulo("Año Nuevo", ahora)
                     .startsWith("Registro de Errores de Hatoris " + local.monthName(ahora.date().month(), QLocale::ShortFormat)));
-    EXPECT_EQ(mostrados, QStringList{ruta}) << "opened for the user as a file, never through a command line";
+    EXPECT_TRUE(mostrados.isEmpty()) << "the file is written, not opened";
 }
 
 TEST_F(RegistroErroresTest, RegistroVacioYFincaSinNombre)
@@ -193,6 +194,18 @@ TEST_F(RegistroErroresTest, NoReemplazarOCancelarNoEscribeNada)
     ventana().mnuHeRegistroErrores_Click();
     EXPECT_EQ(Guion::preguntas().size(), 2u);
     EXPECT_TRUE(mostrados.isEmpty());
+}
+
+TEST_F(RegistroErroresTest, SinFincaAbiertaElFalloVaAlManejador)
+{
+    ConexionFinca::cerrar();
+    const QString ruta = carpeta() + "/sinfinca.txt";
+    Guion::encolar("Archivo", ruta);
+    Guion::responder(vbAbort);
+    ventana().mnuHeRegistroErrores_Click();
+    ASSERT_EQ(Guion::preguntas().size(), 3u);
+    EXPECT_EQ(Guion::preguntas()[2].texto, "Error en los Datos Ingresados por el Usuario.");
+    EXPECT_EQ(leer(ruta), QByteArray()) << "the file was created before the log was read";
 }
 
 TEST_F(ImprimirTest, TutorialAusenteLoDice)

@@ -231,13 +231,21 @@ TEST_F(InicioYCierreTest, CerrarElProgramaConUnaFincaAbiertaPreguntaPrimero)
     ventana().mnuArAbrir_Click();
     ASSERT_TRUE(ConexionFinca::abierta());
 
+    // The home page was opened before the installation window: the question still comes
+    // first, so a Cancel leaves every window where it was.
+    QPointer<frmInforme> inicio = ventana().ventanaInicio();
+    ASSERT_FALSE(inicio.isNull());
+    const qsizetype ventanas = ventana().areaMdi()->subWindowList().size();
     Guion::limpiar();
     Guion::responder(dialogs::vbCancel);
     EXPECT_FALSE(ventana().close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(ventana().descargada());
     EXPECT_TRUE(ConexionFinca::abierta());
     ASSERT_EQ(Guion::preguntas().size(), 1u);
     EXPECT_EQ(Guion::preguntas()[0].titulo, "Cerrar Finca Actual");
+    EXPECT_FALSE(inicio.isNull());
+    EXPECT_EQ(ventana().areaMdi()->subWindowList().size(), ventanas);
 
     Guion::responder(dialogs::vbOK);
     EXPECT_TRUE(ventana().close());
