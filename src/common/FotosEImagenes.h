@@ -1,5 +1,6 @@
-// Pictures kept in a binary column of a row (as a BMP file's bytes), temporary files, and the
-// photo page `Foto.htm` that shows an animal's photo from the program folder's "Fotos".
+// Pictures kept in a binary column of a row (as a BMP file's bytes), temporary files, and where
+// an animal's photo lies in the program folder's "Fotos". The page that shows the photo is in
+// common/paginas/PaginaFoto.h, with the other code that needs the page viewer.
 #pragma once
 
 #include <QString>
@@ -25,8 +26,5 @@ bool GuardarImagenEnCampo(const QLabel& ctl, db::Recordset& rs, const QString& c
 
 // The photo file of an animal: program folder, "Fotos", farm part, "__", animal part, ".jpg".
 QString RutaArchivoFoto(const QString& nombre);
-// Writes `Foto.htm` for the animal (its photo, or a notice that there is none) and shows it in
-// the shared report window, 7000 x 3500 twips, captioned "Foto Animal: " and the name.
-void GenerarPaginaFoto(const QString& nombre);
 
 } // namespace basFunciones

@@ -34,6 +34,7 @@ public:
     static void establecerPrincipal(IDocumentoPrincipal* principal);
 
     // Replaces the page whose events reach the handlers below; a null page changes nothing.
+    // Defined with the page windows (common/paginas), the only code that hands pages over.
     void asignarDocHTML(web::PageView* pagina);
     web::PageView* docHTML() const { return m_vigilante ? m_docHTML : nullptr; }
 

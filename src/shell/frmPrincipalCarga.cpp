@@ -5,9 +5,9 @@
 // Also the windows of the document area and the home page.
 #include "shell/frmPrincipal.h"
 
-#include "common/frmInforme.h"
-#include "common/frmListado.h"
-#include "common/VentanasInforme.h"
+#include "common/paginas/frmInforme.h"
+#include "common/paginas/frmListado.h"
+#include "common/paginas/VentanasInforme.h"
 #include "data/AplicarInstalacion.h"
 #include "data/ConexionFinca.h"
 #include "data/ModoCliente.h"

@@ -1,9 +1,9 @@
 // File dialogs, files, folders and a second farm file opened beside the open one.
 #include "FincaPrueba.h"
-#include "PrincipalPrueba.h"
 #include "common/ArchivosCarpetas.h"
 #include "common/CampoTablaSeparado.h"
 #include "common/DialogosArchivo.h"
+#include "common/IDocumentoPrincipal.h"
 #include "common/SegundaFinca.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/Conexion.h"
@@ -116,6 +116,13 @@ TEST_F(SegundaFincaTest, ColumnaDeTablaComoTextosEnElOrdenPedido)
     EXPECT_EQ(basFunciones::fnObtenerCampoTablaSeparado("ParametrosVarios", "Valor", "Nombre LIKE ?", "Nombre", {"zz%"}),
               QStringList({"va", "vb", "vc", ""}));
 }
+
+// A stand-in for the main window: registered while it lives, for its shared file dialog.
+class PrincipalPrueba : public IDocumentoPrincipal {
+public:
+    PrincipalPrueba() { establecerPrincipal(this); }
+    ~PrincipalPrueba() override { establecerPrincipal(nullptr); }
+};
 
 class DialogosArchivoTest : public FincaPrueba {
 protected:

@@ -3,8 +3,8 @@
 // window's position, and the end of the run with a farm open.
 #include "ArchivoFincaPrueba.h"
 
-#include "common/frmInforme.h"
-#include "common/VentanasInforme.h"
+#include "common/paginas/frmInforme.h"
+#include "common/paginas/VentanasInforme.h"
 #include "data/ModoCliente.h"
 #include "data/ModoIdentificacion.h"
 #include "data/RegTool.h"

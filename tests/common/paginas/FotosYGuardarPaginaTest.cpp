@@ -2,10 +2,11 @@
 // into the dashboard folder under the farm's dated name.
 #include "FincaPrueba.h"
 #include "PrincipalPrueba.h"
-#include "common/CWebBrowserBehaviour.h"
 #include "common/FotosEImagenes.h"
 #include "common/TextoHTML.h"
-#include "common/frmInforme.h"
+#include "common/paginas/CWebBrowserBehaviour.h"
+#include "common/paginas/PaginaFoto.h"
+#include "common/paginas/frmInforme.h"
 #include "data/CDatosFinca.h"
 #include "platform/core/Cp1252.h"
 #include "platform/db/BaseDatosDAO.h"

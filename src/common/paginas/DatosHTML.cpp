@@ -1,4 +1,4 @@
-#include "common/DatosHTML.h"
+#include "common/paginas/DatosHTML.h"
 
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"

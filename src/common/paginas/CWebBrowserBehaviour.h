@@ -4,7 +4,7 @@
 // scripts are copied next to it.
 #pragma once
 
-#include "common/IFileBehaviour.h"
+#include "common/paginas/IFileBehaviour.h"
 
 #include <QString>
 

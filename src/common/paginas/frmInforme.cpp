@@ -1,4 +1,4 @@
-#include "common/frmInforme.h"
+#include "common/paginas/frmInforme.h"
 
 #include "common/IDocumentoPrincipal.h"
 #include "data/Trampa.h"

@@ -2,11 +2,11 @@
 // window, its clicks reach the main window's handler, and the page handed over last is the
 // one connected.
 #include "PrincipalPrueba.h"
-#include "common/DatosHTML.h"
-#include "common/IFileBehaviour.h"
-#include "common/VentanasInforme.h"
-#include "common/frmInforme.h"
-#include "common/frmListado.h"
+#include "common/paginas/DatosHTML.h"
+#include "common/paginas/IFileBehaviour.h"
+#include "common/paginas/VentanasInforme.h"
+#include "common/paginas/frmInforme.h"
+#include "common/paginas/frmListado.h"
 #include "platform/core/Cp1252.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/fs/AppPaths.h"

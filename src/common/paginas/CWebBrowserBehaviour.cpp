@@ -1,4 +1,4 @@
-#include "common/CWebBrowserBehaviour.h"
+#include "common/paginas/CWebBrowserBehaviour.h"
 
 #include "data/CDatosFinca.h"
 #include "data/Trampa.h"

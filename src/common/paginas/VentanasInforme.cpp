@@ -1,8 +1,8 @@
-#include "common/VentanasInforme.h"
+#include "common/paginas/VentanasInforme.h"
 
 #include "common/IDocumentoPrincipal.h"
-#include "common/frmInforme.h"
-#include "common/frmListado.h"
+#include "common/paginas/frmInforme.h"
+#include "common/paginas/frmListado.h"
 #include "data/Trampa.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ErrorEjecucion.h"

@@ -1,7 +1,7 @@
-#include "common/frmListado.h"
+#include "common/paginas/frmListado.h"
 
 #include "common/IDocumentoPrincipal.h"
-#include "common/IFileBehaviour.h"
+#include "common/paginas/IFileBehaviour.h"
 #include "data/Trampa.h"
 #include "platform/core/Twips.h"
 #include "platform/web/PageView.h"
