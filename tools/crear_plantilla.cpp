@@ -1,6 +1,8 @@
 // Builds the template farm file from the schema files of the repository: every table, index,
 // stored query and seed row that a new farm file starts with. Usage:
 //   crear_plantilla <salida.bkp> <archivo.sql>...
+// In the schema files "@NUEVO_GUID@" stands for the default of a GUID column: a new random
+// version-4 GUID in the braced upper-case form that synchronised rows carry.
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/Conexion.h"
 
@@ -8,6 +10,14 @@
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+
+namespace {
+
+const char* const NuevoGuid =
+    "('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || "
+    "substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -29,7 +39,7 @@ int main(int argc, char** argv)
                     std::fprintf(stderr, "no se puede leer %s\n", qPrintable(args.at(i)));
                     return 1;
                 }
-                const QString sql = QString::fromUtf8(f.readAll());
+                const QString sql = QString::fromUtf8(f.readAll()).replace("@NUEVO_GUID@", NuevoGuid);
                 try {
                     c->ejecutarScript("BEGIN;\n" + sql + "\nCOMMIT;");
                 } catch (const ErrorEjecucion& e) {

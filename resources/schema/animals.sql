@@ -7,8 +7,7 @@ CREATE TABLE Razas (
     NombreCorto VARCHAR(10) COLLATE NOCASE,
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaRaza VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidListaRaza VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 
 -- Breed composition of an animal (of a lot on a fattening farm): up to four breeds, each the
@@ -29,8 +28,7 @@ CREATE TABLE RazaAnimales (
     Den4 REAL DEFAULT 0,
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAnimalRaza VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidAnimalRaza VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE UNIQUE INDEX RazaAnimales_IDAnimal ON RazaAnimales (IDAnimal);
 
@@ -51,8 +49,7 @@ CREATE TABLE RazaCamada (
     Den4 REAL DEFAULT 0,
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidRazaCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidRazaCamada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE UNIQUE INDEX RazaCamada_IDCamada ON RazaCamada (IDCamada);
 
@@ -121,7 +118,7 @@ CREATE TABLE Animales (
     Imagen BLOB,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAnimal VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidAnimal VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Animales_Nombre ON Animales (Nombre);
 CREATE INDEX Animales_NumeroMicrochip ON Animales (NumeroMicrochip);
@@ -141,7 +138,7 @@ CREATE TABLE Identificacion (
     Otra VARCHAR(50) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Identificacion_IDAnimal ON Identificacion (IDAnimal);
 CREATE INDEX Identificacion_Orejera ON Identificacion (Orejera);
@@ -158,7 +155,7 @@ CREATE TABLE EntradaAnimales (
     IDGranja INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAnimalEntrada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidAnimalEntrada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal);
 
@@ -166,7 +163,7 @@ CREATE INDEX EntradaAnimales_IDAnimal ON EntradaAnimales (IDAnimal);
 CREATE TABLE ListaMotivosEntrada (
     IDMotivoEntrada INTEGER PRIMARY KEY,
     NombreMotivo VARCHAR(50) COLLATE NOCASE,
-    GuidListaMotivoEntrada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivoEntrada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (1, 'Nacimiento');
 INSERT INTO ListaMotivosEntrada (IDMotivoEntrada, NombreMotivo) VALUES (2, 'Compra');
@@ -191,7 +188,7 @@ CREATE TABLE SalidaAnimales (
     Peso REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAnimalSalida VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidAnimalSalida VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX SalidaAnimales_IDAnimal ON SalidaAnimales (IDAnimal);
 
@@ -220,6 +217,6 @@ CREATE TABLE Trazabilidad (
     FechaSalida DATETIME,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidTrazabilidad VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidTrazabilidad VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Trazabilidad_IDAnimal ON Trazabilidad (IDAnimal, FechaSalida);

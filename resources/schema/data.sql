@@ -19,7 +19,7 @@ CREATE TABLE ParametrosVarios (
     Valor VARCHAR(255),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidFincaParametro VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidFincaParametro VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ParametrosVarios_Nombre ON ParametrosVarios (Nombre);
 
@@ -34,8 +34,7 @@ CREATE TABLE ParamValor (
     Sexo BOOLEAN DEFAULT 0,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidValorizacionParametro VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidValorizacionParametro VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE UNIQUE INDEX ParamValor_Clave ON ParamValor (Fecha, Edad, PorKilo, Sexo);
 
@@ -47,7 +46,7 @@ CREATE TABLE ListaElementos (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaElementoKardex VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaElementoKardex VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaElementos_Descripcion ON ListaElementos (Descripcion);
 CREATE TABLE ListaPreventiva (
@@ -56,7 +55,7 @@ CREATE TABLE ListaPreventiva (
     Activo BOOLEAN DEFAULT -1,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaTratamientoPreventivo VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaTratamientoPreventivo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaPreventiva_DescripcionTratamiento ON ListaPreventiva (DescripcionTratamiento);
 CREATE TABLE ListaEmpleados (
@@ -64,7 +63,7 @@ CREATE TABLE ListaEmpleados (
     Nombre VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaEmpleado VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaEmpleado VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaEmpleados_Nombre ON ListaEmpleados (Nombre);
 CREATE TABLE ListaCuentasKardex (
@@ -72,7 +71,7 @@ CREATE TABLE ListaCuentasKardex (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaCuentasKardex VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaCuentasKardex VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaCuentasKardex_Descripcion ON ListaCuentasKardex (Descripcion);
 CREATE TABLE ListaMotivosCompraKardex (
@@ -80,7 +79,7 @@ CREATE TABLE ListaMotivosCompraKardex (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaMotivosCompraKardex VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivosCompraKardex VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivosCompraKardex_Descripcion ON ListaMotivosCompraKardex (Descripcion);
 CREATE TABLE ListaMotivosSalidaKardex (
@@ -88,7 +87,7 @@ CREATE TABLE ListaMotivosSalidaKardex (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaMotivosSalidaKardex VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivosSalidaKardex VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivosSalidaKardex_Descripcion ON ListaMotivosSalidaKardex (Descripcion);
 CREATE TABLE ListaMotivosSalida (
@@ -96,7 +95,7 @@ CREATE TABLE ListaMotivosSalida (
     NombreMotivo VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaMotivoSalida VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivoSalida VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivosSalida_NombreMotivo ON ListaMotivosSalida (NombreMotivo);
 CREATE TABLE ListaDestino (
@@ -113,7 +112,7 @@ CREATE TABLE ListaDestino (
     Correo VARCHAR(255),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaDestino VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaDestino VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaDestino_Descripcion ON ListaDestino (Descripcion);
 CREATE TABLE ListaDiagnosticos (
@@ -121,7 +120,7 @@ CREATE TABLE ListaDiagnosticos (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaDiagnostico VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaDiagnostico VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaDiagnosticos_Descripcion ON ListaDiagnosticos (Descripcion);
 CREATE TABLE ListaMotivosVenta (
@@ -129,7 +128,7 @@ CREATE TABLE ListaMotivosVenta (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaMotivoVenta VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivoVenta VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivosVenta_Descripcion ON ListaMotivosVenta (Descripcion);
 CREATE TABLE ListaSemen (
@@ -137,7 +136,7 @@ CREATE TABLE ListaSemen (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaSemen VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaSemen VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaSemen_Descripcion ON ListaSemen (Descripcion);
 CREATE TABLE ListaMotivoEntradaLote (
@@ -145,7 +144,7 @@ CREATE TABLE ListaMotivoEntradaLote (
     Nombre VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaMotivoEntradaLote VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaMotivoEntradaLote VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivoEntradaLote_Nombre ON ListaMotivoEntradaLote (Nombre);
 CREATE TABLE ListaOrigen (
@@ -153,7 +152,7 @@ CREATE TABLE ListaOrigen (
     Descripcion VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaOrigen VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaOrigen VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaOrigen_Descripcion ON ListaOrigen (Descripcion);
 CREATE TABLE PlanAlimentacion (
@@ -161,7 +160,7 @@ CREATE TABLE PlanAlimentacion (
     Nombre VARCHAR(255) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidPlanAlimentacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidPlanAlimentacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX PlanAlimentacion_Nombre ON PlanAlimentacion (Nombre);
 CREATE TABLE Proveedores (
@@ -173,7 +172,7 @@ CREATE TABLE Proveedores (
     Contacto VARCHAR(255),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidProveedores VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidProveedores VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Proveedores_Nombre ON Proveedores (Nombre);
 
@@ -186,7 +185,6 @@ CREATE TABLE Usuario (
     Nombre VARCHAR(100) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidUsuario VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidUsuario VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Usuario_Usuario ON Usuario (Usuario);

@@ -16,7 +16,7 @@ CREATE TABLE Partos (
     PesoCria2 REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidParto VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidParto VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Partos_Animal ON Partos (IDAnimal, IDParto);
 
@@ -24,7 +24,7 @@ CREATE INDEX Partos_Animal ON Partos (IDAnimal, IDParto);
 CREATE TABLE ListaObsParto (
     IDObservacion INTEGER PRIMARY KEY,
     Descripcion VARCHAR(50) COLLATE NOCASE,
-    GuidListaObservacionParto VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaObservacionParto VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 
 -- Weaning types; the template carries them.
@@ -47,7 +47,7 @@ CREATE TABLE CaloresServicios (
     EsServicio BOOLEAN DEFAULT 0,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidCalorServicio VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidCalorServicio VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX CaloresServicios_Animal ON CaloresServicios (IDAnimal, Fecha);
 
@@ -67,7 +67,7 @@ CREATE TABLE Palpaciones (
     IDVitTecnico INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidPalpacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidPalpacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Palpaciones_Animal ON Palpaciones (IDAnimal, Fecha);
 
@@ -81,7 +81,7 @@ CREATE TABLE Pesajes (
     Condicion REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidPesaje VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidPesaje VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Pesajes_Animal ON Pesajes (IDAnimal, Fecha);
 
@@ -99,7 +99,7 @@ CREATE TABLE Camada (
     IDPadre INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidCamada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Camada_Animal ON Camada (IDAnimal, IDParto);
 
@@ -111,7 +111,7 @@ CREATE TABLE CamadaCria (
     IDCria INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidCamadaCria VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidCamadaCria VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX CamadaCria_Camada ON CamadaCria (IDCamada);
 CREATE INDEX CamadaCria_Cria ON CamadaCria (IDCria);
@@ -126,7 +126,7 @@ CREATE TABLE DesteteCamada (
     PesoDestete REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidDesteteCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidDesteteCamada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX DesteteCamada_Camada ON DesteteCamada (IDCamada);
 CREATE INDEX DesteteCamada_Animal ON DesteteCamada (IDAnimal);
@@ -143,7 +143,7 @@ CREATE TABLE Atetes (
     NuevaCamada BOOLEAN DEFAULT 0,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAtete VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidAtete VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Atetes_Entrega ON Atetes (IDAnimalEntrega);
 CREATE INDEX Atetes_Recibe ON Atetes (IDAnimalRecibe);
@@ -158,7 +158,7 @@ CREATE TABLE MuerteCamada (
     NumeroLechonesMuertos INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidMuerteCamada VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidMuerteCamada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX MuerteCamada_Animal ON MuerteCamada (IDAnimal);
 

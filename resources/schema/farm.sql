@@ -8,8 +8,7 @@ CREATE TABLE DatosFinca (
     Valor VARCHAR(255),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidFincaDatoBasico VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-'
-        || hex(randomblob(2)) || '-' || hex(randomblob(2)) || '-' || hex(randomblob(6)) || '}')
+    GuidFincaDatoBasico VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX DatosFinca_Control ON DatosFinca (Control);
 INSERT INTO DatosFinca (Control) VALUES ('txtNomFinca');
@@ -55,7 +54,7 @@ CREATE TABLE Categorias (
     Evento VARCHAR(50),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaCategoria VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaCategoria VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 INSERT INTO Categorias (IDCategoria, Sexo, Maxima, Nombre, Etiqueta) VALUES (1, -1, 1, 'Hembra Lactante', 'Hembra Lactante');
 INSERT INTO Categorias (IDCategoria, Sexo, Maxima, Nombre, Etiqueta) VALUES (2, 0, 1, 'Macho Lactante', 'Macho Lactante');
@@ -75,7 +74,7 @@ CREATE TABLE Prefijo (
     Prefijo VARCHAR(10) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidPrefijo VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidPrefijo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 
 -- Identification schemes: each names the column of Identificacion that holds an animal's name
@@ -85,5 +84,5 @@ CREATE TABLE TipoIdentificacion (
     NombreTipoIdentificacion VARCHAR(50) COLLATE NOCASE,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidTipoIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidTipoIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );

@@ -19,7 +19,7 @@ CREATE TABLE Potreros (
     TipoPiso VARCHAR(50),
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidListaPotrero VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidListaPotrero VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 
 -- One row per stay of an animal (or, on a farm worked by lots, of a lot) in an installation.
@@ -30,14 +30,14 @@ CREATE TABLE Pastoreo (
     FechaSalida DATETIME,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidPastoreo VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidPastoreo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Pastoreo_IDAnimal ON Pastoreo (IDAnimal, FechaEntrada);
 
 CREATE TABLE ListaTipoInstalacion (
     IDTipoInstalacion INTEGER PRIMARY KEY,
     Nombre VARCHAR(50),
-    GuidTipoInstalacion VARCHAR(38) COLLATE NOCASE DEFAULT ('{' || hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || substr('89AB', 1 + abs(random()) % 4, 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)) || '}')
+    GuidTipoInstalacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (1, 'Granja');
 INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (2, 'Galpón');
