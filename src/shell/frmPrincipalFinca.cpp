@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <optional>
 
 namespace {
 
@@ -58,6 +59,25 @@ public:
 private:
     bool m_activo = true;
 };
+
+// Asks for a farm file in the main window's common dialog; nothing when the user cancels.
+std::optional<QString> pedirArchivoFinca(dialogs::CommonDialog& dialogo, const QString& carpeta, const QString& titulo)
+{
+    dialogo.Filter = QString::fromLatin1(FiltroFincas);
+    dialogo.FileName.clear();
+    dialogo.DialogTitle = titulo;
+    dialogo.Flags = dialogs::cdlOFNHideReadOnly;
+    dialogo.InitDir = carpeta;
+    dialogo.CancelError = true;
+    try {
+        dialogo.ShowOpen();
+    } catch (const ErrorEjecucion& e) {
+        if (e.numero() != NumError::CancelarDialogo)
+            throw;
+        return std::nullopt;
+    }
+    return dialogo.FileName;
+}
 
 void guardarUltimoArchivo(const QString& ruta)
 {
@@ -96,21 +116,9 @@ void frmPrincipal::mnuArAbrir_Click()
     QString ruta;
     bool cancelado = false;
     if (!paso(2, [&] {
-            cmDialog.Filter = QString::fromLatin1(FiltroFincas);
-            cmDialog.FileName.clear();
-            cmDialog.InitDir = NivelAnterior(fs::AppPaths::carpetaPrograma());
-            cmDialog.DialogTitle.clear();
-            cmDialog.Flags = dialogs::cdlOFNHideReadOnly;
-            cmDialog.CancelError = true;
-            try {
-                cmDialog.ShowOpen();
-            } catch (const ErrorEjecucion& e) {
-                if (e.numero() != NumError::CancelarDialogo)
-                    throw;
-                cancelado = true;
-                return;
-            }
-            ruta = cmDialog.FileName;
+            const auto elegido = pedirArchivoFinca(cmDialog, NivelAnterior(fs::AppPaths::carpetaPrograma()), QString());
+            cancelado = !elegido;
+            ruta = elegido.value_or(QString());
         }))
         return;
     // Cancelling the dialog leaves the open farm as it was.
@@ -400,21 +408,10 @@ void frmPrincipal::mnuNueva_Click()
     QString ruta;
     bool cancelado = false;
     if (!t.paso(1, [&] {
-            cmDialog.Filter = QString::fromLatin1(FiltroFincas);
-            cmDialog.FileName.clear();
-            cmDialog.InitDir = NivelAnterior(fs::AppPaths::carpetaPrograma());
-            cmDialog.Flags = dialogs::cdlOFNHideReadOnly;
-            cmDialog.DialogTitle = QStringLiteral("Crear nueva finca en Hatoris");
-            cmDialog.CancelError = true;
-            try {
-                cmDialog.ShowOpen();
-            } catch (const ErrorEjecucion& e) {
-                if (e.numero() != NumError::CancelarDialogo)
-                    throw;
-                cancelado = true;
-                return;
-            }
-            ruta = cmDialog.FileName;
+            const auto elegido = pedirArchivoFinca(cmDialog, NivelAnterior(fs::AppPaths::carpetaPrograma()),
+                                                   QStringLiteral("Crear nueva finca en Hatoris"));
+            cancelado = !elegido;
+            ruta = elegido.value_or(QString());
         }))
         return;
     if (cancelado)
