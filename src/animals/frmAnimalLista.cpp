@@ -1,7 +1,7 @@
 #include "animals/frmAnimalLista.h"
 
 #include "animals/CAnimal.h"
-#include "data/ConexionesAbiertas.h"
+#include "data/basDatosFinca.h"
 #include "data/Trampa.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/dialogs/MsgBox.h"
@@ -59,22 +59,9 @@ void frmAnimalLista::LeeIdentificaciones()
         }))
         return;
     std::shared_ptr<db::Recordset> rs;
-    if (!t.paso(2, [&] {
-            rs = ConexionesAbiertas::dao().OpenRecordset(
-                QStringLiteral("SELECT IDAnimal, Nombre, Presente FROM Animales ORDER BY Nombre"));
-        }))
+    if (!t.paso(2, [&] { rs = basDatos::AbrirAnimalesPorNombre(); }))
         return;
-    t.paso(3, [&] {
-        while (!rs->Eof()) {
-            const QString nombre = rs->valor(1).toString();
-            const Variant presente = rs->valor(2);
-            const bool ausente = !presente.sinValor() && presente.toDouble() == 0;
-            cboIdentifica->AddItem(ausente ? "[" + nombre + "  NP]" : nombre);
-            cboIdentifica->setItemData(cboIdentifica->NewIndex(), rs->valor(0).toInt32());
-            rs->MoveNext();
-        }
-        rs->Close();
-    });
+    t.paso(3, [&] { basDatos::AgregarAnimalesPorNombre(*cboIdentifica, *rs); });
 }
 
 void frmAnimalLista::cmdAsignar_Click()

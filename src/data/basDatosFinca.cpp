@@ -122,6 +122,25 @@ void CargarComboPorColumnas(const QString& tabla, int posId, int posTexto, const
     });
 }
 
+std::shared_ptr<db::Recordset> AbrirAnimalesPorNombre()
+{
+    return ConexionesAbiertas::dao().OpenRecordset(
+        QStringLiteral("SELECT IDAnimal, Nombre, Presente FROM Animales ORDER BY Nombre"));
+}
+
+void AgregarAnimalesPorNombre(controls::IListaItems& combo, db::Recordset& rs)
+{
+    while (!rs.Eof()) {
+        const QString nombre = rs.valor(1).toString();
+        const Variant presente = rs.valor(2);
+        const bool ausente = !presente.sinValor() && presente.toDouble() == 0;
+        combo.AddItem(ausente ? QStringLiteral("[") + nombre + QStringLiteral("  NP]") : nombre);
+        combo.setItemData(combo.NewIndex(), rs.valor(0).toInt32());
+        rs.MoveNext();
+    }
+    rs.Close();
+}
+
 void LeeIdentificaciones(controls::IListaItems& combo, bool agregarNuevo)
 {
     Trampa t(QStringLiteral("LeeIdentificaciones"), Modulo);
@@ -135,22 +154,9 @@ void LeeIdentificaciones(controls::IListaItems& combo, bool agregarNuevo)
         return;
     std::shared_ptr<db::Recordset> rs;
     if (gTipoIdentificacion == 2) {
-        if (!t.paso(2, [&] {
-                rs = ConexionesAbiertas::dao().OpenRecordset(
-                    QStringLiteral("SELECT IDAnimal, Nombre, Presente FROM Animales ORDER BY Nombre"));
-            }))
+        if (!t.paso(2, [&] { rs = AbrirAnimalesPorNombre(); }))
             return;
-        t.paso(3, [&] {
-            while (!rs->Eof()) {
-                const QString nombre = rs->valor(1).toString();
-                const Variant presente = rs->valor(2);
-                const bool ausente = !presente.sinValor() && presente.toDouble() == 0;
-                combo.AddItem(ausente ? QStringLiteral("[") + nombre + QStringLiteral("  NP]") : nombre);
-                combo.setItemData(combo.NewIndex(), rs->valor(0).toInt32());
-                rs->MoveNext();
-            }
-            rs->Close();
-        });
+        t.paso(3, [&] { AgregarAnimalesPorNombre(combo, *rs); });
         return;
     }
     t.paso(5, [&] {

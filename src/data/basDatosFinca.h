@@ -12,6 +12,7 @@ class IListaItems;
 }
 namespace db {
 class ConexionADO;
+class Recordset;
 }
 
 // Address of the multi-farm portal page that the comparison pages post to.
@@ -42,6 +43,12 @@ void CargarURLMultifinca();
 // fixed texts of the calling code (never typed input); an empty condition keeps every row.
 void CargarComboPorColumnas(const QString& tabla, int posId, int posTexto, const QString& orden, const QString& condicion,
                             controls::IListaItems& combo);
+
+// The animals by name, for `AgregarAnimalesPorNombre`: IDAnimal, Nombre, Presente.
+std::shared_ptr<db::Recordset> AbrirAnimalesPorNombre();
+// Appends one entry per animal of that result: its name, an absent animal as "[Nombre  NP]";
+// item data the animal's id. Closes the result.
+void AgregarAnimalesPorNombre(controls::IListaItems& combo, db::Recordset& rs);
 
 // Fills a combo with the animals: by name when `gTipoIdentificacion` is 2 (absent animals as
 // "[Nombre  NP]"), else by number; item data the animal's id. With `agregarNuevo` a first
