@@ -2,7 +2,7 @@
 // the table of cases (half from each parent, shared breeds added, sire first, at most four,
 // never reduced), the stored row and its stamp, the text, the pending write emptied, the
 // missing-parent rules of each record, and a division failure passed over.
-#include "FincaPrueba.h"
+#include "RazasPrueba.h"
 
 #include "animals/CAnimalRaza.h"
 #include "animals/CRazaAnimal.h"
@@ -11,77 +11,19 @@
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 
-#include <QMap>
 
 using dialogs::Guion;
 
 namespace {
 
-struct Parte {
-    char raza;  // '0' = empty slot
-    double num;
-    double den;
-};
-
-class RazaCriaTest : public FincaPrueba {
+class RazaCriaTest : public RazasPrueba {
 protected:
-    void SetUp() override
-    {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
-        gSQLRazaPendiente.limpiar();
-        for (char r : QByteArray("ABCDE")) {
-            conexion()->ejecutar("INSERT INTO Razas (Nombre, NombreCorto) VALUES (?, ?)", {QString("Raza ") + r, QString(r)});
-            m_id[r] = static_cast<int>(conexion()->ultimoIdInsertado());
-        }
-    }
-    void TearDown() override
-    {
-        gSQLRazaPendiente.limpiar();
-        FincaPrueba::TearDown();
-    }
-    void composicion(int animal, const std::vector<Parte>& partes)
-    {
-        db::Parametros v{animal};
-        for (size_t i = 0; i < 4; ++i) {
-            if (i < partes.size() && partes[i].raza != '0')
-                v.insert(v.end(), {m_id[partes[i].raza], partes[i].num, partes[i].den});
-            else
-                v.insert(v.end(), {0, 0.0, 0.0});
-        }
-        conexion()->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, "
-                             "Den3, IDRaza4, Num4, Den4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                             v);
-    }
-    std::vector<Parte> guardado(int id)
-    {
-        const auto r = conexion()->consultar("SELECT IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, IDRaza4, "
-                                             "Num4, Den4 FROM RazaAnimales WHERE IDAnimal = ?",
-                                             {id});
-        std::vector<Parte> partes;
-        EXPECT_EQ(r.filas.size(), 1u);
-        if (r.filas.empty())
-            return partes;
-        for (int k = 0; k < 4; ++k) {
-            const int idRaza = static_cast<int>(r.filas[0][3 * k].toLong());
-            partes.push_back({idRaza ? m_id.key(idRaza) : '0', r.filas[0][3 * k + 1].toDouble(), r.filas[0][3 * k + 2].toDouble()});
-        }
-        return partes;
-    }
+    std::vector<Parte> guardado(int id) { return RazasPrueba::guardado("RazaAnimales", "IDAnimal", id); }
     void esperar(int id, const std::vector<Parte>& esperado, const std::string& caso)
     {
-        const auto real = guardado(id);
-        ASSERT_EQ(real.size(), 4u) << caso;
-        for (size_t i = 0; i < 4; ++i) {
-            const Parte e = i < esperado.size() ? esperado[i] : Parte{'0', 0, 0};
-            EXPECT_EQ(real[i].raza, e.raza) << caso << " casilla " << i + 1;
-            EXPECT_NEAR(real[i].num, e.num, 1e-12) << caso << " casilla " << i + 1;
-            EXPECT_NEAR(real[i].den, e.den, 1e-12) << caso << " casilla " << i + 1;
-        }
+        esperarPartes(guardado(id), esperado, caso);
     }
     int filas() { return static_cast<int>(conexion()->valorEscalar("SELECT count(*) FROM RazaAnimales").toLong()); }
-
-    QMap<char, int> m_id;
 };
 
 struct Caso {

@@ -2,95 +2,27 @@
 // denominator, no reduction, renormalised after a dropped breed), the description with its
 // percentages, missing and all-zero parents, the litter table, the pending statement and the
 // handler's answers.
-#include "FincaPrueba.h"
+#include "RazasPrueba.h"
 
 #include "data/ControlErrores.h"
 #include "data/basDatosRaza.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 
-#include <QMap>
 
 using dialogs::Guion;
 
 namespace {
 
-// A breed and its share, as numerator and denominator.
-struct Parte {
-    char raza;
-    double num;
-    double den;
-};
-
 constexpr int Padre = 101;
 constexpr int Madre = 102;
 constexpr int Cria = 200;
 
-class RazaDescendenciaTest : public FincaPrueba {
+class RazaDescendenciaTest : public RazasPrueba {
 protected:
-    void SetUp() override
-    {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
-        gSQLRazaPendiente.limpiar();
-        for (char r : QByteArray("ABCDE")) {
-            conexion()->ejecutar("INSERT INTO Razas (Nombre, NombreCorto) VALUES (?, ?)",
-                                 {QString("Raza ") + r, QString(r)});
-            m_id[r] = static_cast<int>(conexion()->ultimoIdInsertado());
-        }
-    }
-    void TearDown() override
-    {
-        gSQLRazaPendiente.limpiar();
-        FincaPrueba::TearDown();
-    }
-    // Stores an animal's composition in up to four slots; a slot of '0' is an empty one.
-    void composicion(int animal, const std::vector<Parte>& partes)
-    {
-        db::Parametros v{animal};
-        for (size_t i = 0; i < 4; ++i) {
-            if (i < partes.size() && partes[i].raza != '0')
-                v.insert(v.end(), {m_id[partes[i].raza], partes[i].num, partes[i].den});
-            else
-                v.insert(v.end(), {0, 0.0, 0.0});
-        }
-        conexion()->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, "
-                             "Den3, IDRaza4, Num4, Den4) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                             v);
-    }
-    // The stored slots of a row: breed letter ('0' empty), numerator, denominator.
-    std::vector<Parte> guardado(const QString& tabla, const QString& clave, int id)
-    {
-        const auto r = conexion()->consultar(QString("SELECT IDRaza1, Num1, Den1, IDRaza2, Num2, Den2, IDRaza3, Num3, Den3, "
-                                                     "IDRaza4, Num4, Den4 FROM %1 WHERE %2 = ?")
-                                                 .arg(tabla, clave),
-                                             {id});
-        EXPECT_EQ(r.filas.size(), 1u);
-        std::vector<Parte> partes;
-        if (r.filas.empty())
-            return partes;
-        for (int k = 0; k < 4; ++k) {
-            const int idRaza = static_cast<int>(r.filas[0][3 * k].toLong());
-            partes.push_back({idRaza ? m_id.key(idRaza) : '0', r.filas[0][3 * k + 1].toDouble(), r.filas[0][3 * k + 2].toDouble()});
-        }
-        return partes;
-    }
     std::vector<Parte> animal(int id) { return guardado("RazaAnimales", "IDAnimal", id); }
     int filas(const QString& tabla) { return static_cast<int>(conexion()->valorEscalar("SELECT count(*) FROM " + tabla).toLong()); }
-
-    QMap<char, int> m_id;
 };
-
-void esperar(const std::vector<Parte>& real, const std::vector<Parte>& esperado, const std::string& caso)
-{
-    ASSERT_EQ(real.size(), 4u) << caso;
-    for (size_t i = 0; i < 4; ++i) {
-        const Parte e = i < esperado.size() ? esperado[i] : Parte{'0', 0, 0};
-        EXPECT_EQ(real[i].raza, e.raza) << caso << " casilla " << i + 1;
-        EXPECT_NEAR(real[i].num, e.num, 1e-12) << caso << " casilla " << i + 1;
-        EXPECT_NEAR(real[i].den, e.den, 1e-12) << caso << " casilla " << i + 1;
-    }
-}
 
 struct Caso {
     const char* nombre;
@@ -141,7 +73,7 @@ TEST_F(RazaDescendenciaTest, ComposicionDeLaCriaSegunPadreYMadre)
         const Variant d = basDatos::DefineRazaAnimal(cria, padre, madre);
         EXPECT_EQ(d.tipo(), Variant::Tipo::String) << c.nombre;
         EXPECT_EQ(d.toString().toStdString(), c.descripcion) << c.nombre;
-        esperar(animal(cria), c.cria, c.nombre);
+        esperarPartes(animal(cria), c.cria, c.nombre);
     }
 }
 
@@ -149,15 +81,15 @@ TEST_F(RazaDescendenciaTest, FilaDeCerosDeUnPadreCuentaComoSinFila)
 {
     // The row stored for an animal of unknown parents, later a parent itself.
     EXPECT_EQ(basDatos::DefineRazaAnimal(Padre, 900, 901).toString(), "");
-    esperar(animal(Padre), {}, "padre desconocido");
+    esperarPartes(animal(Padre), {}, "padre desconocido");
     composicion(Madre, {{'A', 1, 2}, {'B', 1, 2}});
     EXPECT_EQ(basDatos::DefineRazaAnimal(Cria, Padre, Madre).toString(), "50% A 50% B ");
-    esperar(animal(Cria), {{'A', 1, 2}, {'B', 1, 2}}, "padre en ceros");
+    esperarPartes(animal(Cria), {{'A', 1, 2}, {'B', 1, 2}}, "padre en ceros");
 
     // The same for a dam of zeros: the sire passes whole.
     composicion(301, {{'C', 3, 4}, {'D', 1, 4}});
     EXPECT_EQ(basDatos::DefineRazaAnimal(302, 301, Padre).toString(), "75% C 25% D ");
-    esperar(animal(302), {{'C', 3, 4}, {'D', 1, 4}}, "madre en ceros");
+    esperarPartes(animal(302), {{'C', 3, 4}, {'D', 1, 4}}, "madre en ceros");
 }
 
 TEST_F(RazaDescendenciaTest, PadreOMadreMenosUnoNoHaceNada)
@@ -179,14 +111,14 @@ TEST_F(RazaDescendenciaTest, CamadaEnSuTablaYFilaExistenteSeActualiza)
     composicion(Padre, {{'A', 1, 1}});
     composicion(Madre, {{'B', 1, 1}});
     EXPECT_EQ(basDatos::DefineRazaCamada(7, Padre, Madre).toString(), "50% A 50% B ");
-    esperar(guardado("RazaCamada", "IDCamada", 7), {{'A', 1, 2}, {'B', 1, 2}}, "camada");
+    esperarPartes(guardado("RazaCamada", "IDCamada", 7), {{'A', 1, 2}, {'B', 1, 2}}, "camada");
     EXPECT_EQ(filas("RazaAnimales"), 2);
 
     // A second call overwrites the same row, never adds one.
     conexion()->ejecutar("UPDATE RazaAnimales SET IDRaza1 = ? WHERE IDAnimal = ?", {m_id['C'], Madre});
     EXPECT_EQ(basDatos::DefineRazaCamada(7, Padre, Madre).toString(), "50% A 50% C ");
     EXPECT_EQ(filas("RazaCamada"), 1);
-    esperar(guardado("RazaCamada", "IDCamada", 7), {{'A', 1, 2}, {'C', 1, 2}}, "camada de nuevo");
+    esperarPartes(guardado("RazaCamada", "IDCamada", 7), {{'A', 1, 2}, {'C', 1, 2}}, "camada de nuevo");
 }
 
 TEST_F(RazaDescendenciaTest, LaSentenciaPendienteRepiteElGuardado)
@@ -197,7 +129,7 @@ TEST_F(RazaDescendenciaTest, LaSentenciaPendienteRepiteElGuardado)
     ASSERT_FALSE(gSQLRazaPendiente.vacia());
     conexion()->ejecutar("DELETE FROM RazaAnimales WHERE IDAnimal = ?", {Cria});
     conexion()->ejecutar(gSQLRazaPendiente.sql, gSQLRazaPendiente.valores);
-    esperar(animal(Cria), {{'A', 6, 16}, {'B', 4, 16}, {'C', 6, 16}}, "repetido");
+    esperarPartes(animal(Cria), {{'A', 6, 16}, {'B', 4, 16}, {'C', 6, 16}}, "repetido");
 
     // With a row in place the kept statement is the update of that row.
     basDatos::DefineRazaAnimal(Cria, Padre, Madre);
