@@ -18,7 +18,7 @@ namespace {
 
 QString datos(const QString& nombre)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("datos/" + nombre);
+    return QStringLiteral(HATORIS_DATOS_PRUEBA "/") + nombre;
 }
 
 
