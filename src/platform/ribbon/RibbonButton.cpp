@@ -325,7 +325,13 @@ void RibbonButton::paintEvent(QPaintEvent*)
         const int size = large ? kLargeIcon : kSmallIcon;
         const QRect iconRect = large ? QRect((r.width() - size) / 2, kPadY, size, size)
                                      : QRect(m_presentation == TabRow ? kPadX + 3 : kPadX, (r.height() - size) / 2, size, size);
-        const QPixmap pm = m_picture.pixmap(QSize(size, size), devicePixelRatioF(), mainOn ? QIcon::Normal : QIcon::Disabled);
+        QPixmap pm = m_picture.pixmap(QSize(size, size), devicePixelRatioF(), mainOn ? QIcon::Normal : QIcon::Disabled);
+        if (m_systemLook) {
+            // On the system button's colour the picture takes the colour of its caption.
+            QPainter tint(&pm);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(pm.rect(), c.systemText);
+        }
         p.drawPixmap(iconRect, pm);
     }
     p.setPen(textColor);
