@@ -12,6 +12,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -171,6 +174,66 @@ TEST_F(CintaDisenoTest, CapturasDeLaVentanaConUnaGranjaAbierta)
             EXPECT_TRUE(ventana().grab().save(archivo)) << archivo.toStdString();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The pop-up that a click opens, closed again at once (a menu runs its own event loop).
+QWidget* abiertoAlPulsar(QWidget* boton, QPoint donde)
+{
+    QWidget* abierto = nullptr;
+    QTimer::singleShot(0, [&] {
+        abierto = QApplication::activePopupWidget();
+        if (abierto)
+            abierto->close();
+    });
+    QTest::mouseClick(boton, Qt::LeftButton, {}, donde);
+    QApplication::processEvents();
+    return abierto;
+}
+
+using CintaBotonesTest = VentanaPrincipalPrueba;
+
+TEST_F(CintaBotonesTest, ArchivoYOpcionesAbrenSuMenuDirectamente)
+{
+    iniciar();
+    ventana().resize(1066, 666);
+    ventana().show();
+    ribbon::Control* sistema = barra().systemButton();
+    EXPECT_EQ(sistema->button()->caption(), "Archivo");
+    EXPECT_EQ(sistema->button()->textPieces().first().first, "Archivo");
+    QWidget* menu = abiertoAlPulsar(sistema->button(), sistema->button()->rect().center());
+    EXPECT_EQ(menu, sistema->menu());
+    EXPECT_EQ(sistema->menu()->actions().first()->text(), "&Abrir Granja");
+
+    ribbon::Control* opciones = barra().tabRowControls().first();
+    menu = abiertoAlPulsar(opciones->button(), opciones->button()->rect().center());
+    EXPECT_EQ(menu, opciones->menu());
+    ASSERT_EQ(opciones->menu()->actions().size(), 2);
+    EXPECT_EQ(opciones->menu()->actions()[0]->text(), "Estilos");
+    EXPECT_EQ(opciones->menu()->actions()[1]->text(), "Fuente");
+}
+
+TEST_F(CintaBotonesTest, ElBotonDivididoEjecutaSuComandoYLaFlechaAbreSuMenu)
+{
+    iniciar();
+    ventana().EstadoMenus("Normal");
+    ventana().resize(1600, 1000);
+    ventana().show();
+    barra().selectTab(barra().findTab(120));
+    QApplication::processEvents();
+    ribbon::Control* importar = barra().findControl(ribbon::AnyControl, 1401);
+    ribbon::RibbonButton* boton = importar->button();
+    ASSERT_TRUE(boton->isVisible());
+    ASSERT_TRUE(boton->mainEnabled());
+    QSignalSpy ids(&barra(), &ribbon::RibbonBar::executed);
+    EXPECT_EQ(abiertoAlPulsar(boton, boton->arrowRect().center()), importar->menu());
+    EXPECT_EQ(ids.size(), 0);
+    EXPECT_EQ(abiertoAlPulsar(boton, QPoint(boton->width() / 2, 10)), nullptr);
+    ASSERT_EQ(ids.size(), 1);
+    EXPECT_EQ(ids[0][0].toInt(), 1401);
 }
 
 } // namespace

@@ -188,7 +188,9 @@ QList<Texto> textos(QWidget* w)
             int libre = h->sectionSize(i) - 2 * margen;
             if (h->isSortIndicatorShown() && h->sortIndicatorSection() == i)
                 libre -= h->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, h);
-            t.append({texto, QRect(h->sectionViewportPosition(i) + margen, 0, libre, h->height()), f});
+            // A section scrolled partly out of view is not cut: only its room counts.
+            const int x = h->sectionViewportPosition(i) + margen;
+            t.append({texto, QRect(x >= 0 && x + libre <= h->width() ? x : 0, 0, libre, h->height()), f});
         }
     }
     return t;
@@ -219,8 +221,9 @@ QStringList fallasDeDiseno(QWidget* ventana)
                           .arg(ventana->width()).arg(ventana->height()).arg(minimo.width()).arg(minimo.height());
     }
     if (ventana->isWindow() && !titulo.isEmpty()) {
-        // Room for the title beside the frame's icon and buttons.
-        const int necesario = QFontMetrics(QApplication::font()).horizontalAdvance(titulo) + 120;
+        // Room for the title beside the frame's icon and buttons (a dialog has only "close").
+        const bool dialogo = ventana->windowType() == Qt::Dialog;
+        const int necesario = QFontMetrics(QApplication::font()).horizontalAdvance(titulo) + (dialogo ? 70 : 125);
         if (ventana->width() < necesario)
             fallas << QStringLiteral("el título \"%1\" no cabe en %2 píxeles").arg(titulo).arg(ventana->width());
     }
