@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -136,6 +137,21 @@ TEST_F(CintaDisenoTest, LaFuenteExtraGrandeAgrandaLoQueSeDibuja)
     EXPECT_EQ(granja->button()->fontInfo().pixelSize(), 11);
     aplicar(kTamanos[1], 2899, 32883);
     EXPECT_EQ(barra().height(), altoNormal);
+}
+
+TEST_F(CintaDisenoTest, CadaEstiloPintaConSusColores)
+{
+    abrirGranja();
+    QSet<QRgb> fondos;
+    for (int estilo : kEstilos) {
+        aplicar(kTamanos[1], estilo, 32883);
+        const QImage imagen = barra().grab().toImage();
+        // The tab row between the last tab and "Opciones", and the selected tab's caption.
+        const QPoint fila(barra().tabBar()->geometry().right() + 20, 3);
+        EXPECT_EQ(imagen.pixelColor(fila), barra().colors().bar) << estilo;
+        fondos.insert(imagen.pixelColor(fila).rgb());
+    }
+    EXPECT_GE(fondos.size(), 8) << "the styles look alike";
 }
 
 TEST_F(CintaDisenoTest, ImagenesYDesplegablesSegunElEstado)
