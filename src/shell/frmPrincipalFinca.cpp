@@ -15,7 +15,6 @@
 #include "installations/frmPotreros.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/core/ErrorEjecucion.h"
-#include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
 #include "platform/fs/ArchivosTemporales.h"
