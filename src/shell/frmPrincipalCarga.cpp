@@ -2,7 +2,8 @@
 // client mode, the program's separators, the window's position, the display mode, the ribbon
 // and its command table, the state with no farm file open, the build number and the home page;
 // at the end the separators given back, the remaining windows unloaded and the position kept.
-// Also the windows of the document area and the home page.
+// Also the windows of the document area and the home page, and the temporary files that an
+// earlier run left behind.
 #include "shell/frmPrincipal.h"
 
 #include "common/paginas/frmInforme.h"
@@ -19,6 +20,7 @@
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/fs/ArchivosTemporales.h"
 #include "platform/settings/CarpetaAjustes.h"
 #include "platform/settings/Instalacion.h"
 #include "shell/VentanasPrograma.h"
@@ -34,6 +36,18 @@ namespace {
 
 // The caption of the home-page window: the product's web site.
 const char* const SitioWeb = "www.hatoris.com";
+
+// A run that ended in the middle of a copy left its temporary file: removed now, and named to
+// the user when it cannot be.
+void limpiarTemporales()
+{
+    const QStringList quedan = fs::ArchivosTemporales::limpiarHuerfanos();
+    if (quedan.isEmpty())
+        return;
+    dialogs::MsgBox("Una ejecución anterior del programa dejó estos archivos temporales, que no se pudieron eliminar:\n\n"
+                        + quedan.join('\n') + "\n\nPuede eliminarlos.",
+                    dialogs::vbExclamation, dialogs::tituloPrograma());
+}
 
 QString nombreClase(const QObject* o)
 {
@@ -67,6 +81,8 @@ void frmPrincipal::MDIForm_Load()
             ConexionFinca::aplicarInstalacion(instalacion);
             gModoNubrecia = instalacion.modoCliente();
         }))
+        return;
+    if (!paso(0, [&] { limpiarTemporales(); }))
         return;
     if (gModoNubrecia) {
         bool seguir = false;
