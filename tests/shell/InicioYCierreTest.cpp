@@ -174,6 +174,23 @@ TEST_F(InicioYCierreTest, LaPosicionDeLaVentanaSeGuardaAlSalirYSeRestauraAlInici
     EXPECT_EQ(ventana().size(), QSize(800, 600));
 }
 
+TEST_F(InicioYCierreTest, UnaVentanaCerradaMaximizadaVuelveMaximizada)
+{
+    iniciar();
+    ventana().show();
+    ventana().showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ventana().isMaximized());
+    ventana().CommandBars_Execute(412);  // Salir
+    EXPECT_EQ(RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, basDatos::ClavePosiciones(), "frmPrincipal").toString(),
+              "Maximized");
+    m_ventana.reset();
+    iniciar();
+    ventana().show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ventana().isMaximized());
+}
+
 TEST_F(InicioYCierreTest, ModoClienteCancelarTerminaSinMensaje)
 {
     lineasInstalacion = "ModoCliente = true\n";
