@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,43 @@ void escribirRegistroCritico(int numero, const QString& descripcion, int pasoPro
 
 enum class Desenlace { Continuar, Preguntar, Ignorar };
 
+// A log row written inside a user action would be undone with the action it reports. The rows
+// written while an action is open are kept here and written again once the action is undone.
+struct FilaRegistro {
+    int numero;
+    QString descripcion, objeto, procedimiento;
+    int paso, idAnimal;
+    Variant fechaHora;
+};
+std::vector<FilaRegistro> gFilasEnAccion;
+
+void reponerFilasDeshechas(bool confirmada)
+{
+    auto filas = std::move(gFilasEnAccion);
+    gFilasEnAccion.clear();
+    if (confirmada || !gBaseDatos || !gBaseDatos->abierta())
+        return;
+    for (const FilaRegistro& f : filas) {
+        try {
+            gBaseDatos->conexion()->ejecutar(
+                "INSERT INTO RegistroErrores (Numero, Descripcion, Objeto, Procedimiento, Paso, IDAnimal, Fecha_Hora) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                {f.numero, f.descripcion, f.objeto, f.procedimiento, f.paso, f.idAnimal, f.fechaHora});
+        } catch (const ErrorEjecucion& e) {
+            escribirRegistroCritico(e.numero(), e.descripcion(), 5, f.idAnimal);
+        }
+    }
+}
+
+void recordarSiHayAccion(const FilaRegistro& fila)
+{
+    if (!gBaseDatos || !gBaseDatos->abierta() || gBaseDatos->conexion()->accionesAbiertas() == 0)
+        return;
+    if (gFilasEnAccion.empty())
+        gBaseDatos->conexion()->alTerminarAccion(reponerFilasDeshechas);
+    gFilasEnAccion.push_back(fila);
+}
+
 // Writes the log row, statement by statement, so that a failure of each statement is recorded
 // in the crash log and the following ones still run. `paso` and `idAnimal` are the row's values;
 // a crash-log line always carries the animal that the caller passed.
@@ -110,6 +148,8 @@ Desenlace registrar(int numero, const QString& descripcion, const QString& proce
         });
     };
 
+    const Variant fechaHora = Fecha::ahora();
+    recordarSiHayAccion({numero, descripcion.left(255), objeto.left(50), procedimiento.left(50), paso, idAnimal, fechaHora});
     intentar([&] {
         if (!gBaseDatos || !gBaseDatos->abierta())
             throw ErrorEjecucion(NumError::ObjetoInvalido, "El objeto no es válido o ya no está establecido.");
@@ -129,7 +169,7 @@ Desenlace registrar(int numero, const QString& descripcion, const QString& proce
     asignar("Procedimiento", procedimiento.left(50));
     asignar("Paso", paso);
     asignar("IDAnimal", idAnimal);
-    asignar("Fecha_Hora", Fecha::ahora());
+    asignar("Fecha_Hora", fechaHora);
     intentar([&] {
         if (!rs)
             objetoNoEstablecido();

@@ -51,6 +51,7 @@ constexpr int TablaBloqueada = 3262;
 constexpr int ReglaValidacion = 3317;
 constexpr int ArchivoEnUso = 3356;
 constexpr int TablaNoExisteAlterar = 3371;
+constexpr int AccionPerdida = 3034;         // the transaction of a user action is gone
 constexpr int TablaNoExiste = 3376;
 constexpr int ObjetoInvalido = 3420;
 constexpr int CampoNoEncontrado = 3265;

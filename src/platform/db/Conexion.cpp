@@ -298,6 +298,9 @@ void Conexion::cerrar()
     m_cache.clear();
     m_metadatos.clear();
     m_clavesTabla.clear();
+    // Closing undoes an action still open; nobody is left to be told.
+    m_acciones = 0;
+    m_avisosAccion.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -308,6 +311,76 @@ void Conexion::comprobarAbierta() const
 {
     if (!m_db)
         throw ErrorEjecucion(NumError::ObjetoInvalido, "El objeto no es válido o ya no está establecido.");
+}
+
+void Conexion::comprobarAccionViva() const
+{
+    if (m_acciones > 0 && sqlite3_get_autocommit(m_db))
+        throw ErrorEjecucion(NumError::AccionPerdida,
+                             "La operación se deshizo por un fallo anterior; no se guardó ninguno de sus cambios.");
+}
+
+void Conexion::empezarAccion()
+{
+    comprobarAbierta();
+    comprobarAccionViva();
+    const QByteArray sql = "SAVEPOINT accion" + QByteArray::number(m_acciones + 1);
+    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        fallar(rc, QString::fromUtf8(sql));
+    ++m_acciones;
+}
+
+void Conexion::confirmarAccion()
+{
+    comprobarAbierta();
+    if (m_acciones == 0)
+        return;
+    if (sqlite3_get_autocommit(m_db)) {
+        // The engine rolled the whole transaction back under us: nothing of it was kept.
+        terminarAccion(false);
+        throw ErrorEjecucion(NumError::AccionPerdida,
+                             "La operación se deshizo por un fallo anterior; no se guardó ninguno de sus cambios.");
+    }
+    const QByteArray sql = "RELEASE accion" + QByteArray::number(m_acciones);
+    const int rc = sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        // A commit that fails (disk full, I/O) leaves the action open: undo it whole.
+        const QString mensaje = QString::fromUtf8(sqlite3_errmsg(m_db));
+        deshacerAccion();
+        throw ErrorEjecucion(numeroErrorSqlite(rc, mensaje, QString::fromUtf8(sql)), mensaje);
+    }
+    terminarAccion(true);
+}
+
+void Conexion::deshacerAccion()
+{
+    if (m_acciones == 0)
+        return;
+    if (m_db && !sqlite3_get_autocommit(m_db)) {
+        const QByteArray n = QByteArray::number(m_acciones);
+        const QByteArray sql = "ROLLBACK TO accion" + n + "; RELEASE accion" + n;
+        if (sqlite3_exec(m_db, sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK && m_acciones == 1)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    terminarAccion(false);
+}
+
+void Conexion::terminarAccion(bool confirmada)
+{
+    --m_acciones;
+    if (m_acciones > 0)
+        return;
+    // The transaction may be gone while nested scopes are still unwinding: they find nothing open.
+    auto avisos = std::move(m_avisosAccion);
+    m_avisosAccion.clear();
+    for (auto& aviso : avisos)
+        aviso(confirmada);
+}
+
+void Conexion::alTerminarAccion(std::function<void(bool)> aviso)
+{
+    m_avisosAccion.push_back(std::move(aviso));
 }
 
 void Conexion::fallar(int codigo, const QString& sql) const
@@ -363,6 +436,10 @@ template <typename F>
 void Conexion::conSentencia(const QString& sql, const Parametros& parametros, F&& pasos)
 {
     sqlite3_stmt* st = preparar(sql);
+    if (m_acciones > 0 && sqlite3_get_autocommit(m_db)) {
+        liberar(st, true, sql);
+        comprobarAccionViva();
+    }
     try {
         vincular(st, parametros);
         const int rc = pasos(st);
@@ -395,6 +472,7 @@ int Conexion::ejecutar(const QString& sql, const Parametros& parametros)
 void Conexion::ejecutarScript(const QString& sql)
 {
     comprobarAbierta();
+    comprobarAccionViva();
     char* error = nullptr;
     const QByteArray texto = sql.toUtf8();
     const int rc = sqlite3_exec(m_db, texto.constData(), nullptr, nullptr, &error);

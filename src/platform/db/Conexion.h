@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -75,6 +76,19 @@ public:
     // Writes a consistent copy of the open database to another file with the given key.
     void copiarA(const QString& destino, const QString& clave);
 
+    // User actions: each one is a savepoint, nested ones inside the outer one, so that what one
+    // action writes lands whole or not at all. `confirmarAccion` keeps the innermost action's
+    // writes (they reach the file when the outermost one is confirmed); `deshacerAccion` undoes
+    // them. When the engine itself gave up the transaction (a full disk, an I/O failure), every
+    // further statement of the action is refused and confirming it raises, so nothing of the
+    // action is written outside it.
+    void empezarAccion();
+    void confirmarAccion();
+    void deshacerAccion();
+    int accionesAbiertas() const { return m_acciones; }
+    // Runs once when the outermost open action ends, told whether it was confirmed.
+    void alTerminarAccion(std::function<void(bool confirmada)> aviso);
+
     sqlite3* handle() const { return m_db; }
 
 private:
@@ -84,6 +98,9 @@ private:
     void liberar(sqlite3_stmt* st, bool enCache, const QString& sql);
     void vincular(sqlite3_stmt* st, const Parametros& parametros);
     void comprobarAbierta() const;
+    // Refuses a statement of an action whose transaction the engine already rolled back.
+    void comprobarAccionViva() const;
+    void terminarAccion(bool confirmada);
     // Prepares, binds and runs a statement through `pasos` (which steps it and returns the last
     // result code), turning a failure into the engine's error and keeping the prepared form.
     template <typename F>
@@ -101,6 +118,8 @@ private:
     QHash<QString, sqlite3_stmt*> m_cache;
     QHash<sqlite3_stmt*, std::shared_ptr<const Metadatos>> m_metadatos;
     QHash<QString, QStringList> m_clavesTabla;
+    int m_acciones = 0;
+    std::vector<std::function<void(bool)>> m_avisosAccion;
 };
 
 // How a column's stored values are read back, from its declared type.
