@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 paquetes=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev qt6-serialport-dev
-  libqt6svg6-dev libgl1-mesa-dev libxkbcommon-dev
+  libqt6svg6-dev libgl1-mesa-dev libxkbcommon-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev libfreeimage-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev iputils-ping
 )

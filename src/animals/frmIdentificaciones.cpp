@@ -5,6 +5,7 @@
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/Fecha.h"
+#include "platform/core/Twips.h"
 #include "platform/grid/Column.h"
 #include "platform/grid/DataGrid.h"
 
@@ -17,6 +18,24 @@ namespace {
 const QString Objeto = QStringLiteral("frmIdentificaciones");
 constexpr int ColumnaIDIdentificacion = 0;
 constexpr int ColumnaIDAnimal = 1;
+
+// What the user reads over the identification columns; a column that the farm added for an
+// identification type of its own is headed by the type's name.
+constexpr std::pair<const char*, const char*> Titulos[] = {
+    {"Nombre", "Nombre"},
+    {"Orejera", "Orejera"},
+    {"IdentificacionNacional", "Identificación Nacional"},
+    {"IdentificacionSanitaria", "Identificación Sanitaria"},
+    {"CertificadoADN", "Certificado ADN"},
+    {"Otra", "Otra"},
+    {"Creado", "Creado"},
+    {"Modificado", "Modificado"},
+    {"GuidIdentificacion", "GUID"},
+};
+
+// Room around a caption or value so that neither touches the column's edges.
+constexpr int MargenColumna = 12;
+constexpr int AnchoMinimo = 1500;  // twips
 
 } // namespace
 
@@ -35,7 +54,7 @@ frmIdentificaciones::frmIdentificaciones(QWidget* padre) : QDialog(padre)
     pie->addStretch();
     pie->addWidget(cmdCerrar);
     capa->addLayout(pie);
-    resize(760, 480);
+    resize(980, 480);
 
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdIdentificaciones, &grid::DataGrid::BeforeColUpdate, this,
@@ -96,7 +115,26 @@ void frmIdentificaciones::AlistarRejilla()
         return;
     if (!t.paso(2, [&] { grdIdentificaciones->Columns(ColumnaIDIdentificacion).setVisible(false); }))
         return;
-    t.paso(3, [&] { grdIdentificaciones->Columns(ColumnaIDAnimal).setVisible(false); });
+    if (!t.paso(3, [&] { grdIdentificaciones->Columns(ColumnaIDAnimal).setVisible(false); }))
+        return;
+    t.paso(3, [&] { rotularColumnas(); });
+}
+
+void frmIdentificaciones::rotularColumnas()
+{
+    grid::DataGrid& g = *grdIdentificaciones;
+    for (int i = 0; i < g.ColumnsCount(); ++i) {
+        grid::Column& columna = g.Columns(i);
+        if (!columna.Visible())
+            continue;
+        for (const auto& [campo, titulo] : Titulos)
+            if (columna.DataField() == QLatin1String(campo))
+                columna.setCaption(QString::fromUtf8(titulo));
+        // As wide as its caption and the values in view, and never narrower than the grid's
+        // usual column, so that a short caption still leaves room to type an identification.
+        g.resizeColumnToContents(i);
+        columna.setWidth(std::max(AnchoMinimo, twips::desdePixeles(g.columnWidth(i) + MargenColumna)));
+    }
 }
 
 void frmIdentificaciones::grdIdentificaciones_BeforeColUpdate(int col)

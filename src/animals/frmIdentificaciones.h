@@ -23,7 +23,8 @@ public:
 
     // Binds the grid to every identification row and finds the name column.
     void Form_Load();
-    // The grid's fixed layout: no adding or deleting of rows, the two keys hidden.
+    // The grid's fixed layout: no adding or deleting of rows, the two keys hidden, the other
+    // columns captioned and wide enough for their captions and values.
     void AlistarRejilla();
 
     // The `Identificacion` column that holds the animal's name; empty when the farm's chosen
@@ -43,6 +44,8 @@ protected:
 
 private:
     void abrir(const QString& sql);
+    // Readable captions, and widths that show each caption and the values whole.
+    void rotularColumnas();
 
     std::shared_ptr<db::Recordset> m_rs;
     QString m_columnaNombre;

@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 
@@ -77,6 +79,36 @@ TEST_F(IdentificacionesTest, CargaSinParametroLoCreaYOcultaLasClaves)
     EXPECT_FALSE(g.AllowAddNew());
     EXPECT_FALSE(g.AllowDelete());
     EXPECT_TRUE(Guion::preguntas().empty());
+}
+
+TEST_F(IdentificacionesTest, EncabezadosLegiblesQueNoCortanNiTitulosNiValores)
+{
+    conexion()->ejecutar("UPDATE Identificacion SET IdentificacionNacional = 'MX-0001234567890', "
+                         "CertificadoADN = 'ADN-2024-000123-BIS'");
+    conexion()->ejecutar("ALTER TABLE Identificacion ADD COLUMN Tatuaje VARCHAR(50)");
+    frmIdentificaciones v;
+    v.Form_Load();
+    grid::DataGrid& g = *v.grdIdentificaciones;
+    const std::pair<const char*, const char*> titulos[] = {
+        {"Nombre", "Nombre"},
+        {"IdentificacionNacional", "Identificación Nacional"},
+        {"IdentificacionSanitaria", "Identificación Sanitaria"},
+        {"CertificadoADN", "Certificado ADN"},
+        {"Modificado", "Modificado"},
+        {"Tatuaje", "Tatuaje"},  // a type the farm added keeps its name
+    };
+    for (const auto& [campo, titulo] : titulos)
+        EXPECT_EQ(g.Columns(campo).Caption(), QString::fromUtf8(titulo)) << campo;
+    const QFontMetrics letra(g.font());
+    for (int i = 2; i < g.ColumnsCount(); ++i) {
+        const std::string campo = g.Columns(i).DataField().toStdString();
+        EXPECT_GE(g.columnWidth(i), g.horizontalHeader()->sectionSizeHint(i)) << campo;
+        for (int fila = 0; fila < g.model()->rowCount(); ++fila)
+            EXPECT_GT(g.columnWidth(i), letra.horizontalAdvance(g.model()->index(fila, i).data().toString())) << campo;
+    }
+    // A new binding (a sort) keeps them.
+    g.clicEncabezado(g.Columns("Orejera").ColIndex());
+    EXPECT_EQ(g.Columns("IdentificacionNacional").Caption(), "Identificación Nacional");
 }
 
 TEST_F(IdentificacionesTest, EditarLaColumnaDelNombreRenombraAlAnimal)

@@ -97,6 +97,25 @@ TEST_F(ArchivoFincaTest, NuevaFincaDesdeLaPlantilla)
     EXPECT_FALSE(QFileInfo::exists(copiaAutomatica("Nueva.fin")));
 }
 
+TEST_F(ArchivoFincaTest, TrasUnaFincaNuevaElBackupYLaRestauracionLlevanSuPropioTitulo)
+{
+    iniciar();
+    elegirArchivo(carpeta() + "/Nueva.fin");
+    ventana().CommandBars_Execute(402);
+    ASSERT_TRUE(ConexionFinca::abierta());
+    Guion::limpiar();
+    elegirArchivo(QString());
+    ventana().mnuArActBackup_Click();
+    Guion::responder(dialogs::vbOK);
+    elegirArchivo(QString());
+    ventana().mnuArActRestore_Click();
+    QStringList titulos;
+    for (const auto& p : Guion::preguntas())
+        if (p.tipo == "Archivo")
+            titulos << p.titulo;
+    EXPECT_EQ(titulos, QStringList({"Guardar como", "Abrir"}));
+}
+
 TEST_F(ArchivoFincaTest, NuevaFincaSobreUnArchivoExistente)
 {
     iniciar();

@@ -45,10 +45,15 @@ private:
 
 class InicioYCierreTest : public ArchivoFincaPrueba {
 protected:
+    void SetUp() override
+    {
+        ArchivoFincaPrueba::SetUp();
+        m_localeAntes = QLocale();
+    }
     void TearDown() override
     {
         basLocalInfo::establecerLocaleUsuario(QString());
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(m_localeAntes);
         gModoNubrecia = false;
         ArchivoFincaPrueba::TearDown();
     }
@@ -56,6 +61,7 @@ protected:
     {
         return settings::AppSettings::GetSetting(settings::nombreProducto(), "Settings", clave);
     }
+    QLocale m_localeAntes;
 };
 
 TEST_F(InicioYCierreTest, IniciaOciosaConLaPaginaDeInicioYElNumeroDeConstruccion)
@@ -142,6 +148,17 @@ TEST_F(InicioYCierreTest, SeparadoresDelProgramaSinTocarLosDelSistema)
     EXPECT_EQ(QLocale().groupSeparator(), ".");
 }
 
+TEST_F(InicioYCierreTest, UnEscritorioEnOtroIdiomaVeElProgramaEnEspanol)
+{
+    basLocalInfo::establecerLocaleUsuario("en_US");
+    iniciar();
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 17), "dd/MMM/yyyy"), "17/dic/2026");
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1,234.5");
+    ventana().close();
+    EXPECT_EQ(QLocale().monthName(12), "diciembre");
+}
+
 TEST_F(InicioYCierreTest, LaPosicionDeLaVentanaSeGuardaAlSalirYSeRestauraAlIniciar)
 {
     iniciar();
@@ -155,6 +172,23 @@ TEST_F(InicioYCierreTest, LaPosicionDeLaVentanaSeGuardaAlSalirYSeRestauraAlInici
     iniciar();
     EXPECT_EQ(ventana().pos(), QPoint(30, 20));
     EXPECT_EQ(ventana().size(), QSize(800, 600));
+}
+
+TEST_F(InicioYCierreTest, UnaVentanaCerradaMaximizadaVuelveMaximizada)
+{
+    iniciar();
+    ventana().show();
+    ventana().showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ventana().isMaximized());
+    ventana().CommandBars_Execute(412);  // Salir
+    EXPECT_EQ(RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, basDatos::ClavePosiciones(), "frmPrincipal").toString(),
+              "Maximized");
+    m_ventana.reset();
+    iniciar();
+    ventana().show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ventana().isMaximized());
 }
 
 TEST_F(InicioYCierreTest, ModoClienteCancelarTerminaSinMensaje)
