@@ -6,6 +6,7 @@
 
 #include "animals/EstadoVentanaAnimal.h"
 #include "data/ConexionFinca.h"
+#include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
@@ -34,8 +35,12 @@ QString textoFechaDe(const Variant& v)
 
 double CAnimal::siguienteNumero()
 {
-    const Variant mayor = gBaseDatos->conexion()->valorEscalar("SELECT max(IDAnimal) FROM Animales");
-    return mayor.esNull() ? -1 : mayor.toDouble() + 1000;
+    // The largest number the table ever held counts as well as the largest it holds now: a
+    // deleted animal's number is never given again.
+    const Variant mayor = gBaseDatos->conexion()->valorEscalar(
+        "SELECT max(coalesce((SELECT max(IDAnimal) FROM Animales), -1), "
+        "coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'Animales'), -1))");
+    return mayor.toDouble() < 0 ? -1 : mayor.toDouble() + 1000;
 }
 
 void CAnimal::CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
@@ -251,14 +256,17 @@ bool CAnimal::cargarLocalizacion()
             const int principal = CPotrero::ObtenerIDPotreroPrincipal();
             if (principal < 0)
                 return;
-            resultado = bd->Execute("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (?,?,?)",
-                                    {principal, IDAnimal, FechaEntrada()});
+            // A stay the file refuses is reported: the save that places the animal must not
+            // count as done without it.
+            resultado = basDatos::EjecutarEnAccion(*bd, "INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (?,?,?)",
+                                                   {principal, IDAnimal, FechaEntrada()});
             return;
         }
         const QDate dia = primera.toDate().date();
-        resultado = bd->Execute("UPDATE Pastoreo SET FechaEntrada = ?, Modificado = ? WHERE IDAnimal = ? AND "
-                                "FechaEntrada >= ? AND FechaEntrada < ?",
-                                {FechaIngresoGranja(), Fecha::ahora(), IDAnimal, dia, dia.addDays(1)});
+        resultado = basDatos::EjecutarEnAccion(*bd,
+                                               "UPDATE Pastoreo SET FechaEntrada = ?, Modificado = ? WHERE IDAnimal = ? AND "
+                                               "FechaEntrada >= ? AND FechaEntrada < ?",
+                                               {FechaIngresoGranja(), Fecha::ahora(), IDAnimal, dia, dia.addDays(1)});
     });
     return resultado;
 }

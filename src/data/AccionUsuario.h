@@ -44,7 +44,14 @@ public:
     bool abierta() const { return m_abierta; }
     bool confirmada() const { return m_confirmada; }
 
+    // True while an action is open and the handler was answered leave inside it.
+    static bool abandonada();
+    // Gives up the action in progress (nothing happens when none is open).
+    static void abandonar();
+
 private:
+    void cerrar();
+
     std::shared_ptr<db::Conexion> m_conexion;
     bool m_abierta = false;
     bool m_confirmada = false;

@@ -19,7 +19,8 @@ public:
     Trampa(QString procedimiento, QString objeto, int idAnimal = 0);
 
     // Runs a step; false when the handler answered leave (or any value other than retry and
-    // ignore). After a leave every further step is skipped and answers false.
+    // ignore). After a leave every further step is skipped and answers false; so is every
+    // step inside a user action that was left (see `AccionUsuario`).
     bool paso(int numero, const std::function<void()>& cuerpo);
     // The same with the step number that the procedure last used.
     bool paso(const std::function<void()>& cuerpo) { return paso(m_paso, cuerpo); }
