@@ -125,6 +125,7 @@ CREATE TABLE Animales (
 CREATE INDEX Animales_Nombre ON Animales (Nombre);
 CREATE INDEX Animales_NumeroMicrochip ON Animales (NumeroMicrochip);
 CREATE INDEX Animales_NumAsoc ON Animales (NumAsoc);
+CREATE INDEX Animales_IDPadre ON Animales (IDPadre);
 CREATE INDEX Animales_IDMadre ON Animales (IDMadre);
 
 -- The identifications of each animal, one row per animal; farms add a column per
@@ -143,6 +144,7 @@ CREATE TABLE Identificacion (
     GuidIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Identificacion_IDAnimal ON Identificacion (IDAnimal);
+CREATE INDEX Identificacion_Nombre ON Identificacion (Nombre);
 CREATE INDEX Identificacion_Orejera ON Identificacion (Orejera);
 
 -- Entries of animals into the farm (births, purchases, re-entries).

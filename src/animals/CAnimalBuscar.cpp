@@ -25,6 +25,13 @@ const QString SufijoParentesis = QStringLiteral(
     "(substr(Nombre, 1, length(?1) + 2) COLLATE NOCASE = ?1 || ' (' AND substr(Nombre, -1) = ')')");
 // The name itself, or with such an ending.
 const QString NombreOSufijo = "(Nombre = ?1 OR " + SufijoParentesis + ")";
+// Every name that begins with the text `inicio` (compared as the name column compares, without
+// regard to letter case), as a range the name's index can answer; the conditions above then
+// pick among those names.
+QString empiezaCon(const QString& inicio)
+{
+    return "(Nombre >= " + inicio + " AND Nombre < " + inicio + " || char(1114111))";
+}
 
 QString textoFechaDe(const Variant& v)
 {
@@ -184,16 +191,18 @@ int CAnimal::BuscarAnimalNombreExisteCuenta(const QString& pNombre)
     int cuenta = 0;
     if (!t.paso(1, [&] {
             cuenta = static_cast<int>(gBaseDatos->conexion()
-                                          ->valorEscalar("SELECT count(*) FROM Animales WHERE " + NombreOSufijo
+                                          ->valorEscalar("SELECT count(*) FROM Animales WHERE " + empiezaCon("?1") + " AND ("
+                                                             + NombreOSufijo
                                                              + " OR (substr(Nombre, 1, length(?1)) COLLATE NOCASE = ?1 "
-                                                               "AND substr(Nombre, -1) = '-')",
+                                                               "AND substr(Nombre, -1) = '-'))",
                                                          {pNombre})
                                           .toLong());
         }))
         return 0;
     resultado = cuenta;
     t.paso(2, [&] {
-        auto rs = gBaseDatos->OpenRecordset("SELECT Nombre FROM Identificacion WHERE " + SufijoParentesis, {pNombre});
+        auto rs = gBaseDatos->OpenRecordset(
+            "SELECT Nombre FROM Identificacion WHERE " + empiezaCon("(?1 || ' (')") + " AND " + SufijoParentesis, {pNombre});
         if (rs->Eof())
             return;
         const QString nombre = rs->valor(0).toString();
