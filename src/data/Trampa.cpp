@@ -37,6 +37,15 @@ bool Trampa::paso(int numero, const std::function<void()>& cuerpo)
             cuerpo();
             return true;
         } catch (const ErrorEjecucion& e) {
+            for (const auto& [numero, accion] : m_atendidos)
+                if (numero == e.numero()) {
+                    m_ultimoError = numero;
+                    ++m_fallos;
+                    accion();
+                    m_salio = true;
+                    AccionUsuario::abandonar();
+                    return false;
+                }
             const int respuesta = reportar(e);
             if (respuesta == ControlErrores::Reintentar)
                 continue;
@@ -46,4 +55,9 @@ bool Trampa::paso(int numero, const std::function<void()>& cuerpo)
             return false;
         }
     }
+}
+
+void Trampa::atender(int numero, std::function<void()> accion)
+{
+    m_atendidos.emplace_back(numero, std::move(accion));
 }

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class ErrorEjecucion;
 
@@ -35,6 +37,9 @@ public:
 
     // Hands one failure to the handler with this procedure's names and returns its answer.
     int reportar(const ErrorEjecucion& error);
+    // A failure with this number is the procedure's own to answer: `accion` runs (a message,
+    // say) and the procedure leaves, without the handler.
+    void atender(int numero, std::function<void()> accion);
 
 private:
     QString m_procedimiento;
@@ -44,4 +49,5 @@ private:
     bool m_salio = false;
     int m_ultimoError = 0;
     int m_fallos = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_atendidos;
 };
