@@ -63,6 +63,23 @@ bool CAnimal::EliminarAnimal(int idAnimal)
     // lot's: those stay with the lot.
     const bool porLotes = gModoFinca == 1;
 
+    // Its number is never given again: the engine keeps the largest number the table held, and
+    // a farm file whose table it does not keep that way gets the number kept here.
+    bool guardado = false;
+    if (!t.paso(0, [&] {
+            basDatos::EjecutarEnAccion(*bd,
+                                       "INSERT INTO sqlite_sequence (name, seq) SELECT 'Animales', 0 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM sqlite_sequence WHERE name = 'Animales') AND EXISTS "
+                                       "(SELECT 1 FROM Animales WHERE IDAnimal = ?)",
+                                       id);
+            guardado = basDatos::EjecutarEnAccion(
+                *bd, "UPDATE sqlite_sequence SET seq = ?1 WHERE name = 'Animales' AND seq < ?1 AND EXISTS "
+                     "(SELECT 1 FROM Animales WHERE IDAnimal = ?1)",
+                id);
+        })
+        || !guardado)
+        return false;
+
     for (const Paso& p : Pasos) {
         if (p.tambienDeLotes && porLotes)
             continue;

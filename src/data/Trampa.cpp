@@ -37,9 +37,9 @@ bool Trampa::paso(int numero, const std::function<void()>& cuerpo)
             cuerpo();
             return true;
         } catch (const ErrorEjecucion& e) {
-            for (const auto& [numero, accion] : m_atendidos)
-                if (numero == e.numero()) {
-                    m_ultimoError = numero;
+            for (const auto& [atendido, accion] : m_atendidos)
+                if (atendido == e.numero()) {
+                    m_ultimoError = atendido;
                     ++m_fallos;
                     accion();
                     m_salio = true;

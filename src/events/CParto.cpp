@@ -11,11 +11,16 @@ bool CParto::CrearPartoCero()
     auto bd = basFactories::ObtenerBaseDatos(1);
     // A row the file refuses is reported, not passed over: the female would be left without
     // the row every female carries while her save counted as done.
-    return t.paso(1, [&] {
+    // The answer is that of the last attempt: a failure mended by a retry is no failure.
+    bool hecho = false;
+    t.paso(1, [&] {
+        hecho = false;
         bd->OpenRecordset("SELECT IDAnimal FROM Partos WHERE IDAnimal = ? AND IDParto = 0", {IDAnimal});
         const bool existe = !bd->Eof();
         bd->CloseRecordset();
         if (!existe)
             basDatos::EjecutarEnAccion(*bd, "INSERT INTO Partos (IDAnimal, IDParto) VALUES (?, 0)", {IDAnimal});
-    }) && t.fallos() == 0;
+        hecho = true;
+    });
+    return hecho;
 }

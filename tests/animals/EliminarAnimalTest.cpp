@@ -275,3 +275,25 @@ TEST_F(EliminarAnimalTest, UnAnimalNuevoNoHeredaNadaDelBorrado)
 }
 
 } // namespace
+
+namespace {
+
+// A farm file whose animal table does not keep its largest number (one made before it did):
+// the deletion keeps it, and the number is not given again either.
+TEST_F(EliminarAnimalTest, EnUnaFincaAnteriorTampocoSeRepiteElNumero)
+{
+    auto c = conexion();
+    c->ejecutar("CREATE TABLE AnimalesViejos (IDAnimal INTEGER PRIMARY KEY, Nombre VARCHAR(50) COLLATE NOCASE, "
+                "Sexo BOOLEAN DEFAULT 0, GuidAnimal VARCHAR(38))");
+    c->ejecutar("INSERT INTO AnimalesViejos (IDAnimal, Nombre, Sexo, GuidAnimal) SELECT IDAnimal, Nombre, Sexo, GuidAnimal "
+                "FROM Animales");
+    c->ejecutar("DROP TABLE Animales");
+    c->ejecutar("ALTER TABLE AnimalesViejos RENAME TO Animales");
+    c->ejecutar("DELETE FROM sqlite_sequence WHERE name = 'Animales'");
+    ASSERT_TRUE(CAnimal::Predeterminado().EliminarAnimal(400));
+    CAnimal nuevo;
+    nuevo.NombreAnimal = "Nuevo";
+    EXPECT_EQ(nuevo.BuscarConsecutivoAnimal(), 1400) << "not 1306, the largest left plus 1000";
+}
+
+} // namespace
