@@ -2,6 +2,7 @@
 #include "animals/frmIdentificaciones.h"
 
 #include "common/basDisenoVentanas.h"
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/Fecha.h"
@@ -59,6 +60,8 @@ frmIdentificaciones::frmIdentificaciones(QWidget* padre) : QDialog(padre)
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdIdentificaciones, &grid::DataGrid::BeforeColUpdate, this,
             [this](int col, const Variant&, bool&) { grdIdentificaciones_BeforeColUpdate(col); });
+    connect(grdIdentificaciones, &grid::DataGrid::BeforeUpdate, this,
+            [this](bool& cancel) { grdIdentificaciones_BeforeUpdate(cancel); });
     connect(grdIdentificaciones, &grid::DataGrid::AfterUpdate, this, [this] { grdIdentificaciones_AfterUpdate(); });
     connect(grdIdentificaciones, &grid::DataGrid::HeadClick, this,
             [this](int col) { grdIdentificaciones_HeadClick(col); });
@@ -68,7 +71,18 @@ frmIdentificaciones::~frmIdentificaciones() = default;
 
 void frmIdentificaciones::abrir(const QString& sql)
 {
+    m_sql = sql;
     m_rs = gConexionADO->abrirRecordset(sql);
+}
+
+void frmIdentificaciones::releer()
+{
+    Trampa t(QStringLiteral("releer"), Objeto);
+    if (t.paso(1, [&] {
+            abrir(m_sql);
+            grdIdentificaciones->setDataSource(m_rs);
+        }))
+        AlistarRejilla();
 }
 
 void frmIdentificaciones::Form_Load()
@@ -147,25 +161,43 @@ void frmIdentificaciones::grdIdentificaciones_BeforeColUpdate(int col)
     m_animalPendiente = grdIdentificaciones->Columns(ColumnaIDAnimal).Value().toInt32();
 }
 
+void frmIdentificaciones::grdIdentificaciones_BeforeUpdate(bool& cancel)
+{
+    if (cancel)
+        return;
+    // An action left open by a row whose write failed holds nothing: it goes first.
+    m_accion.reset();
+    m_accion = std::make_unique<AccionUsuario>();
+}
+
 void frmIdentificaciones::grdIdentificaciones_AfterUpdate()
 {
     Trampa t(QStringLiteral("grdIdentificaciones_AfterUpdate"), Objeto);
-    if (!m_nombrePendiente.isEmpty()
-        && !t.paso(0, [&] {
-               gConexionADO->Execute("UPDATE Animales SET Nombre = ?, Modificado = ? WHERE IDAnimal = ?",
-                                     {m_nombrePendiente, Fecha::ahora(), m_animalPendiente});
-           }))
-        return;
-    // The row just written is stamped in the table itself: the grid's copy of the row would
-    // otherwise take the stamp only with the row's next write.
-    if (!t.paso(0, [&] {
+    auto escribir = [&] {
+        if (!m_nombrePendiente.isEmpty()
+            && !t.paso(0, [&] {
+                   gConexionADO->Execute("UPDATE Animales SET Nombre = ?, Modificado = ? WHERE IDAnimal = ?",
+                                         {m_nombrePendiente, Fecha::ahora(), m_animalPendiente});
+               }))
+            return false;
+        // The row just written is stamped in the table itself: the grid's copy of the row would
+        // otherwise take the stamp only with the row's next write.
+        return t.paso(0, [&] {
             const Variant id = grdIdentificaciones->Columns(ColumnaIDIdentificacion).Value();
             gConexionADO->Execute("UPDATE Identificacion SET Modificado = ? WHERE IDIdentificacion = ?",
                                   {Fecha::ahora(), id});
-        }))
-        return;
+        });
+    };
+    const bool escrito = escribir() && (!m_accion || m_accion->confirmar(t, 0));
     m_nombrePendiente.clear();
     m_animalPendiente = 0;
+    if (escrito) {
+        m_accion.reset();
+        return;
+    }
+    // Left: the row goes back to what the file held, and the grid shows it so.
+    m_accion.reset();
+    releer();
 }
 
 void frmIdentificaciones::grdIdentificaciones_HeadClick(int col)
@@ -192,5 +224,6 @@ void frmIdentificaciones::done(int resultado)
 {
     // A row left with edits is written as the window closes.
     grdIdentificaciones->confirmarFila();
+    m_accion.reset();
     QDialog::done(resultado);
 }

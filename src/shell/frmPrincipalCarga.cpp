@@ -1,11 +1,14 @@
 // The main window's start-up and shutdown: installation settings, the external login of the
-// client mode, the program's separators, the window's position, the display mode, the ribbon
-// and its command table, the state with no farm file open, the build number and the home page;
-// at the end the separators given back, the remaining windows unloaded and the position kept.
-// Also the windows of the document area and the home page, and the temporary files that an
-// earlier run left behind.
+// The main window's start-up and shutdown: installation settings, the external login of the
+// client mode (refused while there is no web login), the program's separators, the window's
+// position, the display mode, the ribbon and its command table, the state with no farm file
+// open, the build number and the home page; at the end the separators given back, the
+// remaining windows unloaded and the position kept.
+// Also the windows of the document area, the initial windows side by side, the home page, and
+// the temporary files that an earlier run left behind.
 #include "shell/frmPrincipal.h"
 
+#include "common/basDisenoVentanas.h"
 #include "common/paginas/frmInforme.h"
 #include "common/paginas/frmListado.h"
 #include "common/paginas/VentanasInforme.h"
@@ -25,6 +28,7 @@
 #include "platform/settings/Instalacion.h"
 #include "shell/VentanasPrograma.h"
 #include "shell/basLocalInfo.h"
+#include "web/IValidadorIngreso.h"
 #include "web/frmConexionExterna.h"
 
 #include <QApplication>
@@ -86,7 +90,7 @@ void frmPrincipal::MDIForm_Load()
         return;
     if (gModoNubrecia) {
         bool seguir = false;
-        if (!paso(0, [&] { seguir = ingresoExterno(); }))
+        if (!paso(0, [&] { seguir = admitirModoCliente(); }))
             return;
         if (!seguir) {
             descargarVentanas(false);
@@ -130,6 +134,20 @@ void frmPrincipal::MDIForm_Load()
     if (!paso(5, [&] { MDIForm_Activate(); }))
         return;
     QCoreApplication::processEvents();
+}
+
+bool frmPrincipal::admitirModoCliente()
+{
+    // Without the web login nobody can be admitted: the program says so instead of showing a
+    // login that refuses everyone.
+    if (!IValidadorIngreso::hayServicio()) {
+        dialogs::MsgBox(QStringLiteral("El modo cliente todavía no está disponible en esta versión de Hatoris: falta el "
+                                       "ingreso web que admite a sus usuarios.\n\nQuite ModoCliente de la configuración "
+                                       "de la instalación para usar el programa."),
+                        dialogs::vbOKOnly | dialogs::vbCritical, dialogs::tituloPrograma());
+        return false;
+    }
+    return ingresoExterno();
 }
 
 bool frmPrincipal::ingresoExterno()
@@ -239,6 +257,16 @@ void frmPrincipal::cargarWeb()
             m_frmInicio->showMaximized();
     });
     QCoreApplication::processEvents();
+}
+
+void frmPrincipal::mosaicoVentanasIniciales(QWidget* instalaciones)
+{
+    // The chart reporter is the second initial window; until it is in the program, the home
+    // page takes its place, so the installation window does not cover the whole area.
+    QWidget* resto = VentanasPrograma::buscar(this, QStringLiteral("frmReporteadorGraficoMultiple"));
+    if (!resto)
+        resto = m_frmInicio;
+    basFunciones::fnMosaicoVentanas(instalaciones, resto, 25);
 }
 
 frmInforme* frmPrincipal::ventanaInicio() const

@@ -311,6 +311,11 @@ void frmPrincipal::AbrirArchivoUltimo(bool& EnProcesoRestore)
     // A restore calls it as well; the closing is the same either way.
     Q_UNUSED(EnProcesoRestore);
     Trampa t(QStringLiteral("AbrirArchivoUltimo"), nombreClase(this));
+    // Error 52 (bad file name or number): the place of the files cannot be reached.
+    t.atender(52, [] {
+        dialogs::MsgBox(QStringLiteral("No se puedo acceder a su unidad de red o a la ubicación\nespecificada."),
+                        dialogs::vbExclamation, QStringLiteral("Error Accediendo al Archivo"));
+    });
     if (gBaseDatos) {
         CerrarFincaAbierta(t, 2, 8, 8);
         if (t.salio())
@@ -342,6 +347,7 @@ void frmPrincipal::AbrirFichasIniciales()
         potreros->setFocus();
     });
     QCoreApplication::processEvents();
+    t.paso(3, [&] { mosaicoVentanasIniciales(VentanasPrograma::buscar(this, QStringLiteral("frmPotreros"))); });
 }
 
 // --- Automatic backup copy --------------------------------------------------------------------

@@ -130,6 +130,31 @@ TEST_F(IdentificacionesTest, EditarLaColumnaDelNombreRenombraAlAnimal)
     EXPECT_EQ(animal("Modificado", id).toDate(), Fecha::crear(2020, 1, 1));
 }
 
+// The row and its animal's name are one action: when the animal cannot be renamed and the user
+// leaves, the identification keeps its old name in the file and in the grid.
+TEST_F(IdentificacionesTest, UnNombreQueElAnimalNoTomaDejaLaFilaComoEstaba)
+{
+    conexion()->ejecutar("CREATE TRIGGER sinRenombrar BEFORE UPDATE OF Nombre ON Animales BEGIN SELECT RAISE(ABORT, 'no'); END");
+    frmIdentificaciones v;
+    v.Form_Load();
+    const int id = v.grdIdentificaciones->Columns(1).Value().toInt32();
+    const QString antes = identificacion("Nombre", id).toString();
+    Guion::responder(vbAbort);
+    editar(v, "Nombre", "Estrella");
+    EXPECT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(identificacion("Nombre", id).toString(), antes);
+    EXPECT_EQ(animal("Nombre", id).toString(), antes);
+    EXPECT_EQ(identificacion("Modificado", id).toDate(), Fecha::crear(2020, 1, 1));
+    grid::DataGrid& g = *v.grdIdentificaciones;
+    ASSERT_TRUE(g.setRow(0));
+    EXPECT_EQ(g.Columns("Nombre").Value().toString(), antes) << "the grid shows what the file holds";
+
+    // The next row written goes through as usual.
+    conexion()->ejecutar("DROP TRIGGER sinRenombrar");
+    editar(v, "Nombre", "Estrella");
+    EXPECT_EQ(animal("Nombre", id).toString(), "Estrella");
+}
+
 TEST_F(IdentificacionesTest, UnTipoQueSoloCoincideEnMayusculasNoRenombra)
 {
     conexion()->ejecutar("UPDATE TipoIdentificacion SET NombreTipoIdentificacion = 'nombre'");

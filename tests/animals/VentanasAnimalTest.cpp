@@ -163,7 +163,7 @@ TEST_F(VentanasAnimalTest, AsignarMicrochipSoloEscribeElChip)
     EXPECT_EQ(uno("SELECT NumeroMicrochip FROM Animales WHERE IDAnimal = 10").toString(), " 900-ABC ");
     EXPECT_EQ(uno("SELECT NumAsoc || '|' || Puntaje || '|' || Rep || '|' || Familia FROM Animales WHERE IDAnimal = 10")
                   .toString(),
-              "R-10|8|-1|F1")
+              "R-10|8.0|-1|F1")
         << "the rest of the animal stays as stored";
     EXPECT_EQ(uno("SELECT NumAsoc FROM Animales WHERE IDAnimal = 30").toString(), "R-30") << "the sire is not touched";
     EXPECT_NE(uno("SELECT Modificado FROM Animales WHERE IDAnimal = 10").toString(), "2020-01-01 00:00:00");

@@ -55,6 +55,7 @@ protected:
         basLocalInfo::establecerLocaleUsuario(QString());
         QLocale::setDefault(m_localeAntes);
         gModoNubrecia = false;
+        IValidadorIngreso::establecer(nullptr);
         ArchivoFincaPrueba::TearDown();
     }
     QString ajuste(const QString& clave)
@@ -237,18 +238,28 @@ TEST_F(InicioYCierreTest, ModoClienteAutorizadoSigueYGuardaLasCredencialesProteg
     EXPECT_FALSE(guardada.isEmpty());
     EXPECT_FALSE(guardada.contains("secreta"));
 
-    // Without the service, the credentials accepted last serve as the check.
+}
+
+// Without the web login nobody can be admitted: the start says so, shows no login and ends,
+// even for credentials the web login accepted before.
+TEST_F(InicioYCierreTest, ModoClienteSinIngresoWebLoDiceYTermina)
+{
+    lineasInstalacion = "ModoCliente = true\n";
+    IValidadorIngreso::establecer(std::make_shared<ValidadorFijo>(true));
+    Guion::encolar("ConexionExterna", QString("ana\nsecreta"));
+    iniciar();
+    ASSERT_FALSE(ventana().descargada());
+
     IValidadorIngreso::establecer(nullptr);
     m_ventana.reset();
     Guion::limpiar();
-    Guion::encolar("ConexionExterna", QString("ana\nsecreta"));
-    iniciar();
-    EXPECT_FALSE(ventana().descargada());
-    m_ventana.reset();
-    Guion::limpiar();
-    Guion::encolar("ConexionExterna", QString("Ana\nsecreta"));
     iniciar();
     EXPECT_TRUE(ventana().descargada());
+    ASSERT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(Guion::preguntas()[0].tipo, "MsgBox");
+    EXPECT_TRUE(Guion::preguntas()[0].texto.startsWith("El modo cliente todavía no está disponible"));
+    EXPECT_EQ(Guion::preguntas()[0].estilo, dialogs::vbOKOnly | dialogs::vbCritical);
+    EXPECT_EQ(barra().tabCount(), 0);
 }
 
 TEST_F(InicioYCierreTest, FueraDelModoClienteNoHayIngresoExterno)
