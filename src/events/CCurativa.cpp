@@ -30,6 +30,7 @@ QString noAutorizado()
 CCurativa::CCurativa() : m_bd(basFactories::ObtenerBaseDatos(1)) {}
 
 CCurativa::~CCurativa() = default;
+CCurativa::CCurativa(CCurativa&&) noexcept = default;
 
 void CCurativa::setTipoConexion(int tipo)
 {
@@ -196,10 +197,7 @@ bool CCurativa::ValidarLote(std::shared_ptr<CLoginInterno>& login)
             Error += "Debe ingresar la cantidad." + Fin;
         if (basKardexSemen::SeGrabanMovimientosKardex() && IDListaCuentasKardex <= 0)
             Error += QString::fromUtf8("Debe ingresar la cuenta de kárdex.") + Fin;
-        const QDate dia = DiaEvento::dia(Fecha);
-        if (dia.isValid() && lote.Cerrado(dia))
-            Error += "El lote " + lote.Nombre + QString::fromUtf8(" está inactivo a la fecha ") +
-                     dia.toString("yyyy-MM-dd") + "." + Fin;
+        Error += RegistroEvento::loteInactivo(lote, DiaEvento::dia(Fecha));
         if (existeIgual())
             Error += "Ya existe un registro igual para el animal en la misma fecha." + Fin;
     });

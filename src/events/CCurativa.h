@@ -18,6 +18,7 @@ class CCurativa {
 public:
     CCurativa();
     ~CCurativa();
+    CCurativa(CCurativa&&) noexcept;
 
     // Diagnoses that the records derived from reproductive events write by id.
     enum Diagnostico : int32_t { Aborto = 19, Momias = 20, Mortinatos = 21, ReabsorcionEmbrionaria = 23 };

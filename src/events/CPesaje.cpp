@@ -122,10 +122,7 @@ bool CPesaje::ValidarPesajeLote()
             Error += "La edad es requerida." + Fin;
         if (Condicion < 0)
             Error += QString::fromUtf8("La condición corporal es inválida.") + Fin;
-        const QDate dia = DiaEvento::dia(Fecha);
-        if (dia.isValid() && lote.Cerrado(dia))
-            Error += "El lote " + lote.Nombre + QString::fromUtf8(" está inactivo a la fecha ") +
-                     dia.toString("yyyy-MM-dd") + "." + Fin;
+        Error += RegistroEvento::loteInactivo(lote, DiaEvento::dia(Fecha));
     });
     return hecho && Error.isEmpty();
 }

@@ -195,7 +195,8 @@ QString CPesaje::GananciaPesoAcumulada(int32_t idAnimal)
     QString texto = QStringLiteral("-");
     Trampa t("GananciaPesoAcumulada", Objeto);
     t.paso(1, [&] {
-        m_bd->OpenRecordset("SELECT a.Nacimiento, a.Sexo, u.UltimoPeso, u.FechaUltimoPesaje FROM Animales a "
+        m_bd->OpenRecordset("SELECT a.Nacimiento AS Nacimiento, a.Sexo AS Sexo, u.UltimoPeso AS UltimoPeso, "
+                            "u.FechaUltimoPesaje AS FechaUltimoPesaje FROM Animales a "
                             "JOIN sb_UltimoPesaje u ON u.IDAnimal = a.IDAnimal WHERE a.IDAnimal = ?",
                             {idAnimal});
         if (m_bd->Eof()) {

@@ -2,6 +2,7 @@
 
 #include "data/AccionUsuario.h"
 #include "data/Trampa.h"
+#include "lots/CLote.h"
 
 namespace RegistroEvento {
 
@@ -9,9 +10,21 @@ bool escribir(const QString& procedimiento, const QString& objeto, const std::fu
 {
     AccionUsuario accion;
     Trampa t(procedimiento, objeto);
-    bool aceptado = true;
-    const bool hecho = t.paso(1, [&] { aceptado = escribir(); });
+    bool aceptado = false;
+    // An ignored failure leaves the step unfinished: what it wrote is undone and the save fails.
+    const bool hecho = t.paso(1, [&] {
+        aceptado = false;
+        aceptado = escribir();
+    });
     return hecho && aceptado && accion.confirmar(t, 2);
+}
+
+QString loteInactivo(const CLote& lote, const QDate& dia)
+{
+    if (!dia.isValid() || !lote.Cerrado(dia))
+        return {};
+    return "El lote " + lote.Nombre + QString::fromUtf8(" está inactivo a la fecha ") + dia.toString("yyyy-MM-dd") +
+           ".\r\n";
 }
 
 } // namespace RegistroEvento
