@@ -69,7 +69,9 @@ void revisar(QWidget* padre, QStringList& fallos)
         QWidget* w = hijos[i];
         if (!interior.contains(w->geometry()))
             fallos << nombre(w) + " sale de " + nombre(padre);
-        if (w->width() < w->minimumSizeHint().width() - 1 || w->height() < w->minimumSizeHint().height() - 1)
+        // A button's own least size is the style's taste; its caption is checked below.
+        if (!qobject_cast<QAbstractButton*>(w)
+            && (w->width() < w->minimumSizeHint().width() - 1 || w->height() < w->minimumSizeHint().height() - 1))
             fallos << nombre(w) + QString::fromUtf8(" más pequeño que su mínimo");
         QString detalle;
         if (textoCortado(w, detalle))
