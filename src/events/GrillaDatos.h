@@ -6,7 +6,11 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 
+namespace db {
+class Recordset;
+}
 namespace grid {
 class DataGrid;
 }
@@ -19,5 +23,10 @@ using Abridor = std::function<grid::DataGrid*(const QString& comando)>;
 
 void registrarAbridor(Abridor abridor);
 grid::DataGrid* abrir(const QString& comando);
+
+// Runs the command, lets the window finish its own layout (pending events, twice), then binds
+// its grid to the rows and lays it out for them. Nothing when the command opened no grid.
+void mostrar(const QString& comando, const std::function<std::shared_ptr<db::Recordset>()>& filas,
+             const std::function<void(grid::DataGrid&)>& disponer);
 
 } // namespace GrillaDatos

@@ -2,6 +2,7 @@
 
 #include "common/TextoNumerico.h"
 #include "common/basDisenoVentanas.h"
+#include "events/BotonesDialogo.h"
 #include "data/Trampa.h"
 #include "data/basDatosFinca.h"
 #include "events/DiaEvento.h"
@@ -42,21 +43,13 @@ frmPrimerOrdeno::frmPrimerOrdeno(QWidget* padre) : QDialog(padre)
         campos->addWidget(new QLabel(texto, this), fila, 0);
         campos->addWidget(control, fila++, 1);
     }
-    auto* btnGrabar = new QPushButton("Grabar", this);
-    btnGrabar->setObjectName("btnGrabar");
-    btnGrabar->setDefault(true);
-    auto* btnCancelar = new QPushButton("Cancelar", this);
-    btnCancelar->setObjectName("btnCancelar");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnGrabar);
-    botones->addWidget(btnCancelar);
+    auto* botones = BotonesDialogo::fila(this, {{"btnGrabar", "Grabar"}, {"btnCancelar", "Cancelar"}});
     auto* cuerpo = new QVBoxLayout(this);
     cuerpo->addLayout(campos);
     cuerpo->addLayout(botones);
 
-    connect(btnGrabar, &QPushButton::clicked, this, &frmPrimerOrdeno::btnGrabar_Click);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>("btnGrabar"), &QPushButton::clicked, this, &frmPrimerOrdeno::btnGrabar_Click);
+    connect(findChild<QPushButton*>("btnCancelar"), &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void frmPrimerOrdeno::showEvent(QShowEvent* evento)

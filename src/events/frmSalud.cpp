@@ -5,6 +5,7 @@
 #include "common/ValoresSentencia.h"
 #include "common/basCombos.h"
 #include "common/basDisenoVentanas.h"
+#include "events/BotonesDialogo.h"
 #include "data/CLoginInterno.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/EntradaClave.h"
@@ -113,15 +114,7 @@ frmSalud::frmSalud(QWidget* padre) : QDialog(padre)
         campos->addWidget(control, fila++, 1);
     }
 
-    auto* cmdAceptar = new QPushButton("&Aceptar", this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton("&Cancelar", this);
-    cmdCancelar->setObjectName("cmdCancelar");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    auto* botones = BotonesDialogo::fila(this, {{"cmdAceptar", "&Aceptar"}, {"cmdCancelar", "&Cancelar"}});
 
     auto* cuerpo = new QVBoxLayout(this);
     cuerpo->setSpacing(0);
@@ -134,8 +127,8 @@ frmSalud::frmSalud(QWidget* padre) : QDialog(padre)
     connect(cboTratamientoDiagnostico, &QComboBox::editTextChanged, this, [this] { m_bTextoCambiado = true; });
     cboTratamientoDiagnostico->installEventFilter(this);
     cboTratamiento->installEventFilter(this);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmSalud::cmdAceptar_Click);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>("cmdAceptar"), &QPushButton::clicked, this, &frmSalud::cmdAceptar_Click);
+    connect(findChild<QPushButton*>("cmdCancelar"), &QPushButton::clicked, this, &QDialog::reject);
 
     // Load.
     Trampa t("Form_Load", Objeto);
@@ -319,13 +312,8 @@ void frmSalud::cmdAceptar_Click()
     for (const QString& aviso : avisos)
         basFunciones::MostrarMensajeError(false, 0, aviso);
     hide();
-    grid::DataGrid* grilla = GrillaDatos::abrir(t.curativa ? "mnuDaSaludCur_Click" : "mnuDaSaludPrev_Click");
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    if (grilla) {
-        grilla->setDataSource(SaludMultiple::FilasDelDia(animales, t));
-        grilla->Refresh();
-        SaludMultiple::DisponerGrilla(*grilla, t.curativa);
-    }
+    GrillaDatos::mostrar(
+        t.curativa ? "mnuDaSaludCur_Click" : "mnuDaSaludPrev_Click", [&] { return SaludMultiple::FilasDelDia(animales, t); },
+        [&](grid::DataGrid& grilla) { SaludMultiple::DisponerGrilla(grilla, t.curativa); });
     accept();
 }

@@ -3,6 +3,7 @@
 #include "common/BusquedaValores.h"
 #include "common/basCombos.h"
 #include "common/basDisenoVentanas.h"
+#include "events/BotonesDialogo.h"
 #include "events/DiaEvento.h"
 #include "events/GrillaDatos.h"
 #include "events/SeleccionAnimales.h"
@@ -50,22 +51,14 @@ frmServicios::frmServicios(QWidget* padre) : QDialog(padre)
     campos->addWidget(lblFecha, 2, 0);
     campos->addWidget(dpFecha, 2, 1);
 
-    auto* cmdAceptar = new QPushButton("&Aceptar", this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setDefault(true);
-    auto* cmdCancelar = new QPushButton("&Cancelar", this);
-    cmdCancelar->setObjectName("cmdCancelar");
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(cmdAceptar);
-    botones->addWidget(cmdCancelar);
+    auto* botones = BotonesDialogo::fila(this, {{"cmdAceptar", "&Aceptar"}, {"cmdCancelar", "&Cancelar"}});
 
     auto* cuerpo = new QVBoxLayout(this);
     cuerpo->addWidget(marco);
     cuerpo->addLayout(botones);
 
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmServicios::cmdAceptar_Click);
-    connect(cmdCancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(findChild<QPushButton*>("cmdAceptar"), &QPushButton::clicked, this, &frmServicios::cmdAceptar_Click);
+    connect(findChild<QPushButton*>("cmdCancelar"), &QPushButton::clicked, this, &QDialog::reject);
 
     // Load: today, and the sires that can serve today; changing the date later keeps the list.
     dpFecha->setValue(Variant(QDate::currentDate()));
@@ -100,13 +93,8 @@ void frmServicios::cmdAceptar_Click()
     if (!ServiciosMultiples::Registrar(animales, toro, fecha))
         return;  // undone: the window stays with its values
     hide();
-    grid::DataGrid* grilla = GrillaDatos::abrir("mnuDaReprodCalSer_Click");
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    if (grilla) {
-        grilla->setDataSource(ServiciosMultiples::ServiciosDelDia(animales, fecha));
-        grilla->Refresh();
-        ServiciosMultiples::DisponerGrilla(*grilla);
-    }
+    GrillaDatos::mostrar(
+        "mnuDaReprodCalSer_Click", [&] { return ServiciosMultiples::ServiciosDelDia(animales, fecha); },
+        ServiciosMultiples::DisponerGrilla);
     accept();
 }

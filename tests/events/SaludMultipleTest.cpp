@@ -5,6 +5,7 @@
 // the data-entry grid; and the window's layout on both tabs.
 #include "DisposicionVentana.h"
 #include "FincaEventos.h"
+#include "SeleccionYGrilla.h"
 
 #include "data/CUsuario.h"
 #include "data/VentanaModal.h"
@@ -41,23 +42,11 @@ protected:
         ejecutar("UPDATE ListaPreventiva SET Activo = 0 WHERE IDPreventiva = 3");
         ejecutar("INSERT INTO ListaCuentasKardex (IDListaCuentasKardex, Descripcion) VALUES (1, 'Maternidad')");
         ejecutar("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (1, 'Mastitis')");
-        m_lista.setSelectionMode(QAbstractItemView::ExtendedSelection);
-        for (const char* nombre : {"Cora", "Ana", "Sin elegir", "Bea"}) {
-            const int id = hembra(nombre);
-            m_id[nombre] = id;
-            m_lista.Add(QString("k%1%2").arg(id, 10, 10, QChar('0')).arg("2025-01-01"), nombre);
+        const char* nombres[] = {"Cora", "Ana", "Sin elegir", "Bea"};
+        for (const char* nombre : nombres) {
+            m_id[nombre] = hembra(nombre);
+            m_sel.agregar(m_id[nombre], nombre, QString(nombre) != "Sin elegir");
         }
-        for (int i : {0, 1, 3})
-            m_lista.elemento(i)->setSelected(true);
-        GrillaDatos::registrarAbridor([this](const QString& comando) {
-            m_comandos << comando;
-            return &m_grilla;
-        });
-    }
-    void TearDown() override
-    {
-        GrillaDatos::registrarAbridor({});
-        FincaEventos::TearDown();
     }
     // Shows the window, lets `jugar` fill it once it is on screen, then presses the buttons;
     // `respuestas` answer the questions the window asks after that.
@@ -65,7 +54,7 @@ protected:
                 const std::vector<int>& respuestas = {})
     {
         frmSalud f;
-        f.setListaAnimales(&m_lista);
+        f.setListaAnimales(&m_sel.lista);
         Guion::alPreguntar([&](const dialogs::Pregunta& p) {
             if (p.tipo == "Ventana")
                 jugar(f);
@@ -102,9 +91,9 @@ protected:
     }
 
     std::map<QString, int> m_id;
-    controls::ListView m_lista;
-    grid::DataGrid m_grilla;
-    QStringList m_comandos;
+    SeleccionYGrilla m_sel;
+    grid::DataGrid& m_grilla = m_sel.grilla;
+    QStringList& m_comandos = m_sel.comandos;
 };
 
 TEST_F(SaludMultipleTest, PreventivaParaCadaAnimalSeleccionado)

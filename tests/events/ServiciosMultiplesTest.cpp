@@ -4,6 +4,7 @@
 // required, and the window's layout.
 #include "DisposicionVentana.h"
 #include "FincaEventos.h"
+#include "SeleccionYGrilla.h"
 
 #include "data/VentanaModal.h"
 #include "events/GrillaDatos.h"
@@ -29,37 +30,23 @@ protected:
         FincaEventos::SetUp();
         m_toro = macho("Tito");
         macho("Zeus");
-        const int castrado = macho("Capón", dia(2023, 1, 1), false);
-        (void)castrado;
+        macho("Capón", dia(2023, 1, 1), false);  // not a breeder: no sire
         ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, EsPajilla) VALUES (900, 'Pajilla Duroc', 0, -1)");
         ejecutar("INSERT INTO ListaEmpleados (IDEmpleado, Nombre) VALUES (1, 'Pedro')");
         // The installations list: three selected items, one not selected.
-        m_lista.setSelectionMode(QAbstractItemView::ExtendedSelection);
         m_a = hembra("Ana");
         m_b = hembra("Bea");
         m_c = hembra("Cora");
         m_m = macho("Max", dia(2023, 1, 1), false);
         for (int id : {m_a, m_m, m_b, m_c})
-            m_lista.Add(QString("k%1%2").arg(id, 10, 10, QChar('0')).arg("2025-01-01"), QString::number(id));
-        for (int i : {0, 1, 2})
-            m_lista.elemento(i)->setSelected(true);
-        GrillaDatos::registrarAbridor([this](const QString& comando) {
-            m_comandos << comando;
-            return &m_grilla;
-        });
+            m_sel.agregar(id, QString::number(id), id != m_c);
     }
-    void TearDown() override
-    {
-        GrillaDatos::registrarAbridor({});
-        FincaEventos::TearDown();
-    }
-    // Shows the window through the modal layer with the sire and day chosen, then presses a
-    // button.
-    // `respuesta`: the answer to a question the window will ask, when one is expected.
+    // Shows the window through the modal layer with the sire and day chosen, then presses the
+    // buttons; `respuesta` answers a question the window will ask, when one is expected.
     int aceptar(const QString& toro, const QDate& fecha, const QString& boton = "cmdAceptar", int respuesta = 0)
     {
         frmServicios f;
-        f.setListaAnimales(&m_lista);
+        f.setListaAnimales(&m_sel.lista);
         Guion::alPreguntar([&](const dialogs::Pregunta& p) {
             if (p.tipo != "Ventana")
                 return;
@@ -78,9 +65,9 @@ protected:
         return r;
     }
 
-    controls::ListView m_lista;
-    grid::DataGrid m_grilla;
-    QStringList m_comandos;
+    SeleccionYGrilla m_sel;
+    grid::DataGrid& m_grilla = m_sel.grilla;
+    QStringList& m_comandos = m_sel.comandos;
     QStringList m_toros;
     int m_toro = 0, m_a = 0, m_b = 0, m_c = 0, m_m = 0;
 };
@@ -121,7 +108,7 @@ TEST_F(ServiciosMultiplesTest, UnServicioPorHembraSeleccionada)
     EXPECT_EQ(m_grilla.Columns(4).textoDe(Variant(1)), "Pedro");
 
     // Run again: nothing is written twice.
-    m_lista.elemento(3)->setSelected(true);
+    m_sel.seleccionar(3, true);
     EXPECT_EQ(aceptar("Zeus", dia), QDialog::Accepted);
     EXPECT_EQ(contar("SELECT count(*) FROM CaloresServicios WHERE Fecha = ?", {Fecha::crear(dia)}), 3) << "only Cora's";
     EXPECT_EQ(contar("SELECT count(*) FROM Palpaciones WHERE IDAnimal = ? AND Fecha = ? AND DiasGestacion = 0",
@@ -139,7 +126,7 @@ TEST_F(ServiciosMultiplesTest, PartoEsperadoElMismoDiaOAntes)
     palpacion(m_a, FincaEventos::dia(2025, 2, 9), 30);  // expects 5 May
     servicio(m_b, FincaEventos::dia(2025, 2, 1), m_toro);
     palpacion(m_b, FincaEventos::dia(2025, 5, 5), 40);  // on the day itself
-    m_lista.elemento(3)->setSelected(false);
+    m_sel.seleccionar(3, false);
     EXPECT_EQ(aceptar("Tito", FincaEventos::dia(2025, 5, 5)), QDialog::Accepted);
     EXPECT_EQ(contar("SELECT count(*) FROM Palpaciones WHERE DiasGestacion = 0"), 0);
     EXPECT_EQ(contar("SELECT count(*) FROM CaloresServicios WHERE Fecha = '2025-05-05 00:00:00'"), 2);
@@ -173,8 +160,8 @@ TEST_F(ServiciosMultiplesTest, SinToroNiAnimales)
     // No animal selected: nothing written, the grid bound to an empty result without its
     // female and sire lists.
     ejecutar("UPDATE Animales SET Rep = -1 WHERE IDAnimal = ?", {m_toro});
-    for (int i = 0; i < m_lista.Count(); ++i)
-        m_lista.elemento(i)->setSelected(false);
+    for (int i = 0; i < m_sel.lista.Count(); ++i)
+        m_sel.seleccionar(i, false);
     EXPECT_EQ(aceptar("Tito", FincaEventos::dia(2025, 5, 10)), QDialog::Accepted);
     EXPECT_EQ(contar("SELECT count(*) FROM CaloresServicios"), 0);
     EXPECT_EQ(m_grilla.RecordCount(), 0);
