@@ -2,7 +2,8 @@
 // first milk recording is written, both or neither) and the farm events grid (a row needs a date
 // and a name, every row written is stamped, a deleted row leaves its deletion record, the window
 // keeps its least size); both windows' layouts.
-#include "DisposicionVentana.h"
+#include "Capturas.h"
+#include "RevisionDiseno.h"
 #include "FincaEventos.h"
 
 #include "data/VentanaModal.h"
@@ -55,7 +56,7 @@ TEST_F(PrimerOrdenoTest, GrabaElPrimerOrdeno)
         EXPECT_EQ(f.cboAnimal->currentText(), "Luna");
         EXPECT_FALSE(f.cboAnimal->isEnabled());
         EXPECT_EQ(f.txtMicrochip->text(), "982000123");
-        EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+        EXPECT_TRUE(disenoCorrecto(&f));
     });
     EXPECT_EQ(mostrar(f, "txtLitros=-2\nbtnGrabar"), QDialog::Accepted);
     Guion::alPreguntar({});
@@ -189,7 +190,7 @@ TEST_F(EventosFincaTest, TamanoMinimoYDisposicion)
     EXPECT_EQ(f.grdEventos->width(), twips::aPixeles(9500 - 240));
     EXPECT_EQ(f.cmdCerrar->x(), twips::aPixeles(9500 - 1095));
     MostrarYCapturar(f, "frmEventos");
-    EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+    EXPECT_TRUE(disenoCorrecto(&f));
     f.cmdCerrar->click();
     EXPECT_FALSE(f.isVisible());
 }
@@ -200,7 +201,7 @@ TEST_F(PrimerOrdenoTest, Disposicion)
     f.IDAnimal = m_hembra;
     MostrarYCapturar(f, "frmPrimerOrdeno");
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Primer Ordeño"));
-    EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+    EXPECT_TRUE(disenoCorrecto(&f));
     f.close();
 }
 

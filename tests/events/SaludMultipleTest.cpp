@@ -3,7 +3,8 @@
 // run; refused supply exits reported per animal; the fields and the inventory login checked; the
 // treatments and diagnoses typed into its lists created on the spot; the rows shown read-only in
 // the data-entry grid; and the window's layout on both tabs.
-#include "DisposicionVentana.h"
+#include "Capturas.h"
+#include "RevisionDiseno.h"
 #include "FincaEventos.h"
 #include "SeleccionYGrilla.h"
 
@@ -295,13 +296,13 @@ TEST_F(SaludMultipleTest, Disposicion)
     frmSalud f;
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Salud Múltiple"));
     MostrarYCapturar(f, "frmSalud_preventiva");
-    EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+    EXPECT_TRUE(disenoCorrecto(&f));
     EXPECT_FALSE(f.cboTratamiento->isVisible());
     f.tabSalud->setSelectedKey("Curativa");
     MostrarYCapturar(f, "frmSalud_curativa");
     EXPECT_TRUE(f.cboTratamiento->isVisible());
     EXPECT_EQ(f.findChild<QLabel*>("lblTrat")->text(), QString::fromUtf8("Diagnóstico"));
-    EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+    EXPECT_TRUE(disenoCorrecto(&f));
     f.close();
 }
 

@@ -2,7 +2,8 @@
 // and females already served that day passed over, a pregnancy still expected ended by an empty
 // check), nothing written twice on a second run, the grid of the day's services laid out, a sire
 // required, and the window's layout.
-#include "DisposicionVentana.h"
+#include "Capturas.h"
+#include "RevisionDiseno.h"
 #include "FincaEventos.h"
 #include "SeleccionYGrilla.h"
 
@@ -50,7 +51,7 @@ protected:
         Guion::alPreguntar([&](const dialogs::Pregunta& p) {
             if (p.tipo != "Ventana")
                 return;
-            EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+            EXPECT_TRUE(disenoCorrecto(&f));
             m_toros = QStringList();
             for (int i = 0; i < f.cboToro->count(); ++i)
                 m_toros << f.cboToro->itemText(i);
@@ -173,7 +174,7 @@ TEST_F(ServiciosMultiplesTest, Disposicion)
     frmServicios f;
     MostrarYCapturar(f, "frmServicios");
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Servicios Múltiple"));
-    EXPECT_TRUE(FallosDeDisposicion(f).isEmpty()) << FallosDeDisposicion(f).join("; ").toStdString();
+    EXPECT_TRUE(disenoCorrecto(&f));
     f.close();
 }
 
