@@ -47,6 +47,12 @@ constexpr Paso Pasos[] = {
     {13, "GuidAnimalSalida", "IDAnimal = ?", false},
     {14, "GuidAnimalValorizacion", "IDAnimal = ?", false},
     {126, "GuidTrazabilidad", "IDAnimal = ?", false},
+    {113, "GuidSecado", "IDAnimal = ?", false},
+    {29, "GuidCondicionCorporal", "IDAnimal = ?", false},
+    {31, "GuidControlLechero", "IDAnimal = ?", false},
+    {33, "GuidCurativa", "IDAnimal = ?", true},
+    {105, "GuidPreventivaAplicada", "IDAnimal = ?", true},
+    // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
 
 } // namespace

@@ -149,7 +149,9 @@ TEST_F(EliminarAnimalTest, NingunaTablaGuardaFilasDelAnimalBorrado)
     std::vector<std::pair<QString, QString>> conAnimal;
     for (const auto& t : conexion()->consultar("SELECT name FROM sqlite_master WHERE type = 'table'").filas) {
         const QString tabla = t[0].toString();
-        if (tabla == "RegistroErrores") // the error log names the animal a failure happened on
+        // The error log names the animal a failure happened on; a supply exit keeps the stock
+        // right after the animal it was used on is gone.
+        if (tabla == "RegistroErrores" || tabla == "SalidasKardex")
             continue;
         for (const auto& c : conexion()->consultar("PRAGMA table_info(" + tabla + ")").filas)
             if (columnas.contains(c[1].toString()))
