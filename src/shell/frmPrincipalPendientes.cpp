@@ -9,7 +9,6 @@
     X(mnuSaveAs_Click) \
     X(mnuArActualizarVersionArchivo_Click) \
     X(mnuArActualizarVersionReporte_Click) \
-    X(AbrirResena) \
     X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \

@@ -1,0 +1,36 @@
+// The main window's commands that open the farm's own record, its parameters and its notes.
+#include "shell/frmPrincipal.h"
+
+#include "farm/frmGranja.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// The open child window of a class, brought forward; none when it is not open.
+template <class Ventana>
+Ventana* traerAlFrente(QMdiArea* area)
+{
+    for (QMdiSubWindow* sub : area->subWindowList()) {
+        if (auto* v = qobject_cast<Ventana*>(sub->widget())) {
+            area->setActiveSubWindow(sub);
+            v->setFocus();
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void frmPrincipal::AbrirResena()
+{
+    // One farm record window: a second opening brings it forward without reading it again.
+    if (traerAlFrente<frmGranja>(m_mdi))
+        return;
+    auto* ventana = new frmGranja;
+    mostrarVentana(ventana);
+    ventana->Form_Load();
+    ventana->setFocus();
+}
