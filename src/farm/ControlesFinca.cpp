@@ -1,6 +1,7 @@
 #include "farm/ControlesFinca.h"
 
 #include "platform/controls/ComboBox.h"
+#include "platform/core/ErrorEjecucion.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,15 @@ controls::ComboBox* lista(const QString& nombre, bool editable, QWidget* padre)
     c->setObjectName(nombre);
     c->setEditable(editable);
     return c;
+}
+
+int entero(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok)
+        throw ErrorEjecucion(NumError::TiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+    return n;
 }
 
 int agregarOrdenado(controls::ComboBox& combo, const QString& texto, int itemData)

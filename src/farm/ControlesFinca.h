@@ -20,6 +20,9 @@ QLineEdit* caja(const QString& nombre, QWidget* padre);
 QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre);
 controls::ComboBox* lista(const QString& nombre, bool editable, QWidget* padre);
 
+// A whole number written in a text (an id taken from a key); 13 when the text is not one.
+int entero(const QString& texto);
+
 // Adds an entry at its place in alphabetical order (letter case ignored; an entry equal to
 // others goes after them) with its item data, and returns its position.
 int agregarOrdenado(controls::ComboBox& combo, const QString& texto, int itemData);
