@@ -86,6 +86,12 @@ CREATE TABLE TipoIdentificacion (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidTipoIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
+-- The four predefined types, the name being the main one.
+INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('Nombre');
+INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('Orejera');
+INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('IdentificacionNacional');
+INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('IdentificacionSanitaria');
+INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('TipoIdentificacion', '1');
 
 -- Places of the farm record: countries, their departments (regions or states) and the
 -- municipalities numbered within each department. Other writers insert by position, so the

@@ -2,3 +2,4 @@
 
 short gNumeroListado = 0;
 bool gFiltroListado = false;
+bool gFormatoExcel = false;

@@ -6,3 +6,5 @@ extern short gNumeroListado;
 // The next listing applies the criteria wizard to its work table; the installation filter of
 // the context menus sets it, and the next listing that shows its period dialog sets it again.
 extern bool gFiltroListado;
+// The file of the import or listing in hand is a workbook (else comma-separated text).
+extern bool gFormatoExcel;

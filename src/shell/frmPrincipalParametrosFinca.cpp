@@ -1,8 +1,11 @@
 // The main window's commands that open the farm's own record, its parameters and its notes.
 #include "shell/frmPrincipal.h"
 
+#include "data/VentanaModal.h"
 #include "farm/frmGranja.h"
+#include "farm/frmParametros.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -33,4 +36,15 @@ void frmPrincipal::AbrirResena()
     mostrarVentana(ventana);
     ventana->Form_Load();
     ventana->setFocus();
+}
+
+void frmPrincipal::mnuHeParam_Click()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    // Made afresh at each opening: its load reads everything again.
+    frmParametros ventana(this);
+    ventana.Form_Load();
+    QApplication::restoreOverrideCursor();
+    VentanaModal::mostrar(ventana);
 }

@@ -156,7 +156,6 @@
     X(mnuWebTiempoProdCarne_Click) \
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
-    X(mnuHeParam_Click) \
     X(mnuHeOpciones_Click) \
     X(mnuArAnotaciones_Click) \
     X(SeleccionarPantallaComputador) \
