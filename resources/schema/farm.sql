@@ -92,6 +92,8 @@ INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('Orejera');
 INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('IdentificacionNacional');
 INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES ('IdentificacionSanitaria');
 INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('TipoIdentificacion', '1');
+-- The herd is valued per head by age until the farm chooses otherwise.
+INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('Valorizacion', 'Animal');
 
 -- Places of the farm record: countries, their departments (regions or states) and the
 -- municipalities numbered within each department. Other writers insert by position, so the

@@ -169,9 +169,9 @@ void frmParametros::CargarTiposIdentificacion()
     c.grdTipoIdentificacion->setAllowAddNew(true);
     AlistaRejillaTipoIdentificacion();
     CargarComboIdentificacion();
-    // The breed's name is shown, never stored: it comes from the breed, not from a column.
+    // The breed's name is shown, never stored: an expression, so that no write reaches `Razas`.
     c.m_rsPrefijos = ConexionesAbiertas::ado().abrirRecordset(
-        QStringLiteral("SELECT (SELECT r.Nombre FROM Razas r WHERE r.IDRaza = p.IDRaza) AS raza, p.IDRaza, p.Prefijo, "
+        QStringLiteral("SELECT (SELECT r.Nombre FROM Razas r WHERE r.IDRaza = p.IDRaza) || '' AS raza, p.IDRaza, p.Prefijo, "
                        "p.Modificado, p.IDPrefijo FROM Prefijo p ORDER BY p.Prefijo"));
     c.grdPrefijRazas->ClearFields();
     c.grdPrefijRazas->setDataSource(c.m_rsPrefijos);

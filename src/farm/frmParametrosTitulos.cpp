@@ -40,6 +40,13 @@ QCheckBox* casilla(const QString& nombre, const QString& texto, QWidget* panel)
     return c;
 }
 
+// The report image in its preview; a path without a picture leaves the preview empty.
+void mostrarLogo(QLabel& vista, const QString& ruta)
+{
+    const QPixmap imagen(ruta);
+    vista.setPixmap(imagen.isNull() ? QPixmap() : imagen.scaled(vista.size(), Qt::KeepAspectRatio));
+}
+
 } // namespace
 
 void frmParametros::crearPanelTitulos(QWidget* panel)
@@ -78,8 +85,7 @@ void frmParametros::CargarTitulos()
     if (!imagen) {
         c.chkMostrarLogo->setEnabled(false);
     } else {
-        const QString ruta = EncabezadoInformes::rutaImagen(imagen->toString());
-        c.imgLogo->setPixmap(QPixmap(ruta).scaled(c.imgLogo->size(), Qt::KeepAspectRatio));
+        mostrarLogo(*c.imgLogo, EncabezadoInformes::rutaImagen(imagen->toString()));
     }
     const auto titulo = ParametroFinca::leer(QStringLiteral("TextoTitulo"));
     if (!titulo)
@@ -144,7 +150,7 @@ void frmParametros::cmdLogo_Click()
             throw ErrorEjecucion(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
     });
     m_c->txtLogo->setText(copia);
-    m_c->imgLogo->setPixmap(QPixmap(copia).scaled(m_c->imgLogo->size(), Qt::KeepAspectRatio));
+    mostrarLogo(*m_c->imgLogo, copia);
 }
 
 void frmParametros::crearPanelPuertos(QWidget* panel)
