@@ -152,12 +152,13 @@ TEST_F(ValorizacionTest, FilaNoValidaSeRehusaConSuMensajeYAlCerrarLaVentanaSigue
     g()->editarCelda(0);
     g()->terminarCelda(Variant(QString("2024-02-01")));
     EXPECT_TRUE(f->close());
-    EXPECT_EQ(cuenta("SELECT count(*) FROM ParamValor WHERE Edad = 3 AND Sexo = 0 AND PorKilo = -1"), 1);
+    // A new farm values per head by age.
+    EXPECT_EQ(cuenta("SELECT count(*) FROM ParamValor WHERE Edad = 3 AND Sexo = 0 AND PorKilo = 0"), 1);
 }
 
 TEST_F(ValorizacionTest, BorrarUnaFilaEscribeSuRegistroDeEliminacion)
 {
-    precio("2024-01-01", 1, 100, false, true);
+    precio("2024-01-01", 1, 100, false, false);
     const QString guid = valor("SELECT GuidValorizacionParametro FROM ParamValor").toString();
     abrir();
     elegir("Valoriza");
@@ -170,7 +171,7 @@ TEST_F(ValorizacionTest, BorrarUnaFilaEscribeSuRegistroDeEliminacion)
 
 TEST_F(ValorizacionTest, FechaFinalPosteriorAHoySeRehusaYLasListasQuedan)
 {
-    precio("2020-01-01", 1, 100, false, true);
+    precio("2020-01-01", 1, 100, false, false);
     abrir();
     elegir("Valoriza");
     auto* fecha = control<controls::DatePicker>("dtpValorizacion");
