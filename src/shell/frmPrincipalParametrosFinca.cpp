@@ -3,6 +3,7 @@
 
 #include "data/VentanaModal.h"
 #include "farm/frmGranja.h"
+#include "farm/frmListaTemas.h"
 #include "farm/frmParametros.h"
 
 #include <QApplication>
@@ -47,4 +48,14 @@ void frmPrincipal::mnuHeParam_Click()
     ventana.Form_Load();
     QApplication::restoreOverrideCursor();
     VentanaModal::mostrar(ventana);
+}
+
+void frmPrincipal::mnuArAnotaciones_Click()
+{
+    // One topic window: a second opening brings it forward without building its tree again.
+    if (traerAlFrente<frmListaTemas>(m_mdi))
+        return;
+    auto* ventana = new frmListaTemas;
+    ventana->Form_Load();
+    mostrarVentana(ventana);
 }

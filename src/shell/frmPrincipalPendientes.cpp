@@ -157,7 +157,6 @@
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
     X(mnuHeOpciones_Click) \
-    X(mnuArAnotaciones_Click) \
     X(SeleccionarPantallaComputador) \
     X(SeleccionarPantallaTablet)
 
