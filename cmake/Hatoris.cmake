@@ -46,3 +46,5 @@ function(hatoris_tests name)
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     PROPERTIES TIMEOUT 120)
 endfunction()
+
+include(${CMAKE_CURRENT_LIST_DIR}/IconosCinta.cmake)

@@ -158,7 +158,10 @@ frmRazas::~frmRazas() = default;
 
 void frmRazas::ajustarAlto()
 {
-    setFixedHeight(twips::aPixeles(m_chkNuevaRaza->isChecked() ? AltoAbierto : AltoCerrado));
+    // The given height, or more when the controls need more in the font shown.
+    const int alto = twips::aPixeles(m_chkNuevaRaza->isChecked() ? AltoAbierto : AltoCerrado);
+    layout()->activate();
+    setFixedHeight(std::max(alto, layout()->minimumSize().height()));
 }
 
 void frmRazas::showEvent(QShowEvent* evento)

@@ -111,29 +111,31 @@ std::optional<Decimal> Decimal::desdeTexto(QStringView texto, bool* desbordado)
         return d;
     }
 
-    // Fraction: drop the digits beyond 28 decimals or 29 significant digits, rounding.
+    // Fraction: keep at most 28 decimals and 29 significant digits, and fewer when the kept
+    // digits, once rounded, do not fit in 96 bits. Each attempt rounds the full digit string
+    // once: rounding an already rounded value again can move it the wrong way.
     int64_t escala = -exponente;
-    const int64_t quitar = std::max<int64_t>({escala - EscalaMaxima, longitud - DigitosMaximos, 0});
-    const int64_t quedan = longitud - quitar;
+    int64_t quitar = std::max<int64_t>({escala - EscalaMaxima, longitud - DigitosMaximos, 0});
     u128 m = 0;
-    if (quedan > 0) {
-        m = aEntero(digitos.substr(0, static_cast<size_t>(quedan)));
-        if (quitar > 0) {
-            const int digito = digitos[static_cast<size_t>(quedan)] - '0';
-            const bool resto = digitos.find_first_not_of('0', static_cast<size_t>(quedan) + 1) != std::string::npos;
-            m = redondear(m, digito, resto);
+    for (;; ++quitar) {
+        if (quitar > escala)
+            return fueraDeRango();
+        const int64_t quedan = longitud - quitar;
+        m = 0;
+        if (quedan > 0) {
+            m = aEntero(digitos.substr(0, static_cast<size_t>(quedan)));
+            if (quitar > 0) {
+                const int digito = digitos[static_cast<size_t>(quedan)] - '0';
+                const bool resto = digitos.find_first_not_of('0', static_cast<size_t>(quedan) + 1) != std::string::npos;
+                m = redondear(m, digito, resto);
+            }
+        } else if (quedan == 0) {
+            m = redondear(0, digitos[0] - '0', digitos.size() > 1);
         }
-    } else if (quedan == 0) {
-        m = redondear(0, digitos[0] - '0', digitos.size() > 1);
+        if (m < Limite)
+            break;
     }
     escala -= quitar;
-    while (m >= Limite && escala > 0) {
-        const int digito = static_cast<int>(m % 10);
-        m = redondear(m / 10, digito, false);
-        --escala;
-    }
-    if (m >= Limite)
-        return fueraDeRango();
     while (m != 0 && escala > 0 && m % 10 == 0) {
         m /= 10;
         --escala;

@@ -16,6 +16,9 @@ QString& errores()
     return texto;
 }
 
+// The last line of an error text that reached its bound.
+const QString Omitidos = QStringLiteral("Hay más errores que no se muestran.\r\n");
+
 // A value that could not be read: the enclosing array or object records it and ends.
 struct Fallo {
     QString descripcion;
@@ -36,10 +39,21 @@ public:
     }
 
 private:
-    void anotar(const QString& mensaje) { errores() += mensaje + QStringLiteral("\r\n"); }
+    void anotar(const QString& mensaje)
+    {
+        QString& texto = errores();
+        if (texto.endsWith(Omitidos))
+            return;
+        if (texto.size() + mensaje.size() + 2 + Omitidos.size() > LargoMaximoErrores) {
+            texto += Omitidos;
+            return;
+        }
+        texto += mensaje + QStringLiteral("\r\n");
+    }
+    static QString cita(const QString& s) { return s.left(LargoMaximoCita); }
     QString ultimos20() const { return t.right(20); }
     QString desdeAqui(qsizetype cuantos) const { return pos < n ? t.mid(pos, cuantos) : QString(); }
-    QString restoDelTexto() const { return pos < n ? t.mid(pos) : QString(); }
+    QString restoDelTexto() const { return desdeAqui(LargoMaximoCita); }
     QString posicion1() const { return QString::number(pos + 1); }
 
     // Blanks, parentheses, line ends and comments; the flags follow the character table of
@@ -127,7 +141,7 @@ private:
                 anotar(f.descripcion + QStringLiteral(": ") + desdeAqui(20));
                 return coleccion;
             } catch (const ErrorEjecucion& e) {
-                anotar(e.descripcion() + QStringLiteral(": ") + desdeAqui(20));
+                anotar(cita(e.descripcion()) + QStringLiteral(": ") + desdeAqui(20));
                 return coleccion;
             } catch (const std::bad_alloc&) {
                 anotar(QStringLiteral("Memoria insuficiente: ") + desdeAqui(20));
@@ -161,13 +175,13 @@ private:
             try {
                 diccionario->Add(clave, leerValor(profundidad + 1, invalido));
             } catch (const Fallo& f) {
-                anotar(f.descripcion + QStringLiteral(": ") + clave);
+                anotar(f.descripcion + QStringLiteral(": ") + cita(clave));
                 return diccionario;
             } catch (const ErrorEjecucion& e) {
-                anotar(e.descripcion() + QStringLiteral(": ") + clave);
+                anotar(cita(e.descripcion()) + QStringLiteral(": ") + cita(clave));
                 return diccionario;
             } catch (const std::bad_alloc&) {
-                anotar(QStringLiteral("Memoria insuficiente: ") + clave);
+                anotar(QStringLiteral("Memoria insuficiente: ") + cita(clave));
                 return diccionario;
             }
         }
@@ -188,7 +202,7 @@ private:
                 if (!bandera) {
                     saltar();
                     if (pos >= n || t[pos] != u':') {
-                        anotar(QStringLiteral("Invalid Key at position ") + posicion1() + QStringLiteral(" : ") + clave);
+                        anotar(QStringLiteral("Invalid Key at position ") + posicion1() + QStringLiteral(" : ") + cita(clave));
                         return clave;
                     }
                 }

@@ -22,4 +22,11 @@ QString ObtenerErroresJson();
 // Arrays and objects nested deeper than this are refused as a failed value of the one around.
 constexpr int ProfundidadMaxima = 512;
 
+// A message quotes at most this many characters of the text or of a key, and the error text
+// holds at most LargoMaximoErrores characters: once full, one last line says that more
+// problems were left out. A long malformed answer thus costs time and memory in proportion to
+// its length, not to its square.
+constexpr int LargoMaximoCita = 200;
+constexpr int LargoMaximoErrores = 64 * 1024;
+
 } // namespace JSON

@@ -47,6 +47,10 @@ QByteArray decodificar(const QByteArray& entrada)
     const qsizetype largo = (m * 3) / 4;
     if (largo == 0)
         fallo("Base64 encoded input string holds no data.");
+    // A last group of a single data character carries only 6 bits, not a byte: no encoder
+    // writes it, and decoding it would store one byte more than the result holds.
+    if (m % 4 == 1)
+        fallo("Base64 encoded input string ends with a single data character.");
 
     const auto& tabla = inverso();
     auto valor = [&](qsizetype i) -> unsigned {

@@ -22,16 +22,16 @@ public:
     int16_t EvaluatedData() const { return m_grado; }
 
     // Validates, stores and fits (a degree above 3 fits a cubic); true when the error text is
-    // empty.
+    // empty. With d distinct x values, a working degree (at most 3) of d fits degree d - 1, its
+    // top coefficient 0 (the curve through the points, or through the means of the y at a
+    // repeated x), and a higher one fails with the division message.
     bool Init(int16_t grado, const std::vector<double>& x, const std::vector<double>& y);
     // The fitted polynomial at x; 0, with "No se pudieron calcular los coeficientes.", when
     // there are no coefficients.
     double EvaluatePolynomial(double x);
 
 private:
-    void BuildNormalEquations();
-    bool SolveLinearSystem(std::vector<std::vector<double>>& a, std::vector<double>& b, int n,
-                           std::vector<double>& coeficientes);
+    void FitLeastSquares();
 
     std::vector<double> m_x;
     std::vector<double> m_y;

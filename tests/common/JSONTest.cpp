@@ -4,6 +4,7 @@
 #include "common/JSON.h"
 #include "common/ValorJson.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,4 +255,50 @@ TEST(JSON, AnidamientoProfundoFallaSinRomperse)
     const QString objetos = QString("[") + QString("{\"a\":").repeated(enorme) + "1" + QString(enorme, u'}') + "]";
     ASSERT_TRUE(JSON::ParseJsonArray(objetos));
     EXPECT_TRUE(JSON::ObtenerErroresJson().contains("Demasiados niveles de anidamiento: a\r\n"));
+}
+
+// Every misspelt literal in an object quotes the text after it, and the object goes on from
+// there: a long answer full of them must leave a bounded error text in linear time.
+TEST(JSON, ErroresAcotadosEnUnTextoLargoMalFormado)
+{
+    QString texto = "[{";
+    for (int i = 0; i < 150000; ++i)
+        texto += QString("k%1:t,").arg(i);
+    texto += "}]";
+    ASSERT_GT(texto.size(), 1000000);
+
+    QElapsedTimer reloj;
+    reloj.start();
+    ASSERT_TRUE(JSON::ParseJsonArray(texto));
+    // Linear work takes milliseconds; the old quadratic quoting took minutes and gigabytes.
+    EXPECT_LT(reloj.elapsed(), 5000);
+
+    const QString errores = JSON::ObtenerErroresJson();
+    EXPECT_LE(errores.size(), JSON::LargoMaximoErrores);
+    EXPECT_GT(errores.size(), JSON::LargoMaximoErrores - 1000);
+    EXPECT_TRUE(errores.startsWith("Invalid Boolean at position 6 : " + texto.mid(5, JSON::LargoMaximoCita) + "\r\n"));
+    EXPECT_TRUE(errores.endsWith("Hay más errores que no se muestran.\r\n"));
+    for (const QString& linea : errores.split("\r\n"))
+        EXPECT_LE(linea.size(), JSON::LargoMaximoCita + 50);
+
+    // The next reading starts afresh.
+    JSON::ParseJsonArray("[tru]");
+    EXPECT_EQ(JSON::ObtenerErroresJson(), "Invalid Boolean at position 2 : tru]\r\n");
+}
+
+TEST(JSON, ClavesLargasSeCitanAcotadas)
+{
+    const QString clave(300000, u'k');
+    const QString cita = clave.left(JSON::LargoMaximoCita);
+    const struct {
+        QString entrada;
+        QString errores;
+    } casos[] = {
+        {"[{\"" + clave + "\" 1}]", "Invalid Key at position 300006 : " + cita + "\r\n"},
+        {"[{\"" + clave + "\":x}]", "No coinciden los tipos: " + cita + "\r\nNo coinciden los tipos: x}]\r\n"},
+    };
+    for (const auto& c : casos) {
+        JSON::ParseJsonArray(c.entrada);
+        EXPECT_EQ(JSON::ObtenerErroresJson(), c.errores);
+    }
 }

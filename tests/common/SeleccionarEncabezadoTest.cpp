@@ -21,7 +21,7 @@ namespace {
 
 QString libroDePrueba(const QString& nombre = "LibroImportacion.xlsx")
 {
-    return QFileInfo(QStringLiteral(__FILE__)).dir().filePath("../platform/datos/" + nombre);
+    return QStringLiteral(HATORIS_DATOS_PRUEBA "/") + nombre;
 }
 
 

@@ -82,6 +82,7 @@ TEST(Base64, DecodificaComoPython)
         {"QQ=A", false, {}},          // Discontinuous padding not allowed
         {"QUJDRA==QUJD", false, {}},  // Excess data after padding
         {"A===", false, {}},          // number of data characters (1) cannot be 1 more than a multiple of 4
+        {"QUJDR===", false, {}},      // number of data characters (5) cannot be 1 more than a multiple of 4
         {"====", false, {}},          // Leading padding not allowed
         {"-_-_", false, {}},          // Only base64 data is allowed
         {"Zm9v!A==", false, {}},      // Only base64 data is allowed
@@ -108,6 +109,12 @@ TEST(Base64, MensajesDeLosFallos)
         SCOPED_TRACE(t);
         EXPECT_EQ(falloAlDecodificar(t, &d), NumeroError);
         EXPECT_EQ(d, Ilegal);
+    }
+    // A last group with a single data character holds no whole byte.
+    for (const char* t : {"QUJDR===", "QUJDRUZHS==="}) {
+        SCOPED_TRACE(t);
+        EXPECT_EQ(falloAlDecodificar(t, &d), NumeroError);
+        EXPECT_EQ(d, "Base64 encoded input string ends with a single data character.");
     }
     // A character beyond 8 bits counts as "?", which is not in the alphabet.
     EXPECT_EQ(falloAlDecodificar(QString::fromUtf8("QUJ€"), &d), NumeroError);

@@ -1,15 +1,14 @@
 // The ribbon layer: controls found by id, the state shared by all controls of an id, clicks
 // raised as commands, availability, pictures, recent files and rebuilding.
 #include "platform/ribbon/RibbonBar.h"
+#include "platform/ribbon/RibbonTabBar.h"
 
 #include <QAction>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTabBar>
 #include <QTemporaryDir>
-#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace ribbon;
@@ -121,7 +120,7 @@ TEST_F(RibbonBarTest, UnComandoNoDisponibleQuedaDeshabilitado)
 TEST_F(RibbonBarTest, PestanasVisiblesConSuTitulo)
 {
     Tab* dos = barra.findTab(102);
-    auto* pestanas = barra.findChild<QTabBar*>("pestanas");
+    auto* pestanas = barra.findChild<RibbonTabBar*>("pestanas");
     ASSERT_NE(pestanas, nullptr);
     dos->setCaption("Lotes");
     dos->setVisible(false);
@@ -170,9 +169,11 @@ TEST_F(RibbonBarTest, ArchivosRecientesFuenteYTema)
 
     barra.setColorScheme("Office2013White.ini");
     barra.setPaintTheme(12);
-    EXPECT_FALSE(barra.styleSheet().isEmpty());
+    EXPECT_EQ(barra.colors().system, QColor("#217346"));
+    EXPECT_TRUE(barra.styleSheet().contains("QMenu"));
     barra.setPaintTheme(1);
-    EXPECT_TRUE(barra.styleSheet().isEmpty());
+    EXPECT_EQ(barra.colors().bar, barra.palette().color(QPalette::Window));
+    EXPECT_FALSE(barra.styleSheet().contains("QMenu"));
     EXPECT_TRUE(styleSheetFor("Desconocido").isEmpty());
     EXPECT_EQ(knownColorSchemes().size(), 12);
 }

@@ -60,14 +60,14 @@ TEST_F(EstilosRibbonTest, SystemDejaElMarcoYLosTooltipsDelEstiloAnterior)
     EXPECT_EQ(barra().systemButton()->Style(), 0);
     EXPECT_TRUE(barra().theme().frameTheme);
     EXPECT_EQ(barra().theme().tooltipStyle, 8);
-    EXPECT_TRUE(barra().styleSheet().isEmpty());
+    EXPECT_EQ(barra().colors().bar, barra().palette().color(QPalette::Window));
     // No check mark shows the current style or font size.
     ventana().CommandBars_Execute(32885);
     EXPECT_FALSE(control(2898)->Checked());
     EXPECT_FALSE(control(32885)->Checked());
 }
 
-TEST_F(EstilosRibbonTest, LasImagenesSeCarganDeResYLasQueFaltanNoImportan)
+TEST_F(EstilosRibbonTest, UnaImagenDeResReemplazaLaDelJuegoDeIconos)
 {
     QDir(carpeta()).mkpath("res");
     QImage imagen(32, 32, QImage::Format_ARGB32);
@@ -75,12 +75,15 @@ TEST_F(EstilosRibbonTest, LasImagenesSeCarganDeResYLasQueFaltanNoImportan)
     ASSERT_TRUE(imagen.save(carpeta() + "/res/Abrir32.png"));
     ASSERT_TRUE(imagen.save(carpeta() + "/res/PorTiempo32.png"));
     iniciar();
-    EXPECT_FALSE(control(400)->action()->icon().isNull());
+    auto color = [&](int id) { return control(id)->action()->icon().pixmap(32, 32).toImage().pixelColor(16, 16); };
+    EXPECT_EQ(color(400), QColor(Qt::darkGreen));
     for (int id : {1344, 529, 620, 820, 935, 1021, 1111})
-        EXPECT_FALSE(control(id)->action()->icon().isNull()) << id;
-    EXPECT_TRUE(control(401)->action()->icon().isNull());
+        EXPECT_EQ(color(id), QColor(Qt::darkGreen)) << id;
+    // The files that are not there leave the icon set's pictures.
+    EXPECT_FALSE(control(401)->action()->icon().isNull());
+    EXPECT_NE(color(401), QColor(Qt::darkGreen));
     EXPECT_TRUE(barra().images().contains(1432));
-    EXPECT_FALSE(barra().images().contains(1200));
+    EXPECT_TRUE(barra().images().contains(1200));
 }
 
 TEST_F(EstilosRibbonTest, ElReinicioReconstruyeLaCintaConElUltimoEstilo)

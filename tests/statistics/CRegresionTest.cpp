@@ -1,5 +1,6 @@
-// Polynomial least squares: validation, exact polynomials, the published NIST StRD data sets
-// Norris (linear) and Pontius (quadratic) with their certified coefficients, and the failures.
+// Polynomial least squares: validation, exact polynomials, x far from zero, fewer distinct x
+// than the degree asks for, the published NIST StRD data sets Norris (linear) and Pontius
+// (quadratic) with their certified coefficients, and the failures.
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "statistics/CRegresion.h"
@@ -14,7 +15,8 @@ void esperarCercano(const std::vector<double>& obtenido, const std::vector<doubl
     ASSERT_EQ(obtenido.size(), esperado.size());
     for (size_t i = 0; i < esperado.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_NEAR(obtenido[i], esperado[i], std::abs(esperado[i]) * relativo + 1e-300);
+        // A coefficient that should be 0 is held to the same figure as an absolute bound.
+        EXPECT_NEAR(obtenido[i], esperado[i], esperado[i] == 0 ? relativo : std::abs(esperado[i]) * relativo);
     }
 }
 
@@ -121,6 +123,77 @@ TEST(CRegresion, PontiusDelNIST)
     esperarCercano(r.Coefficients(), {0.673565789473684E-03, 0.732059160401003E-06, -0.316081871345029E-14}, 1e-9);
 }
 
+// x far from zero shares most digits between its powers: the sums of the normal equations of x
+// itself keep no digit of the answer. Exact polynomials give back their coefficients in powers
+// of x (written out by hand from the shifted forms) and their values at the points.
+TEST(CRegresion, XLejosDeCero)
+{
+    struct Caso {
+        const char* nombre;
+        std::vector<double> x, y;
+        int16_t grado;
+        std::vector<double> coeficientes;
+    };
+    std::vector<Caso> casos;
+    {
+        // y = 2 + 3 (x - 10^6) + 0.5 (x - 10^6)^2 at x = 10^6 + i.
+        Caso c{"cuadratica en 10^6", {}, {}, 2, {499997000002.0, -999997.0, 0.5}};
+        for (int i = 0; i < 10; ++i) {
+            c.x.push_back(1e6 + i);
+            c.y.push_back(2 + 3.0 * i + 0.5 * i * i);
+        }
+        casos.push_back(c);
+    }
+    {
+        // A growth curve against dates as day serials (about 45000), weighed weekly.
+        Caso c{"cubica en fechas", {}, {}, 22, {919322101.5, -61109.38, 1.354, -0.00001}};
+        for (int i = 0; i < 22; ++i) {
+            const double d = 7.0 * i;
+            c.x.push_back(45000 + d);
+            c.y.push_back(1.5 + 0.62 * d + 0.004 * d * d - 0.00001 * d * d * d);
+        }
+        casos.push_back(c);
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        CRegresion r;
+        ASSERT_TRUE(r.Init(c.grado, c.x, c.y));
+        esperarCercano(r.Coefficients(), c.coeficientes, 1e-9);
+        // Horner in powers of x itself loses what the largest term holds beyond 16 digits.
+        for (size_t i = 0; i < c.x.size(); ++i)
+            EXPECT_NEAR(r.EvaluatePolynomial(c.x[i]), c.y[i], 1e-4) << c.x[i];
+    }
+}
+
+// Callers pass the number of points as the degree, so two or three weighings ask for one
+// coefficient more than the points determine: the top one is 0 and the rest pass through the
+// points (the means of the y at a repeated x). Two coefficients short cannot be fitted.
+TEST(CRegresion, MenosXDistintasQueCoeficientes)
+{
+    const struct {
+        int16_t grado;
+        std::vector<double> x, y;
+        std::vector<double> coeficientes;
+    } casos[] = {
+        {2, {0, 7}, {1.5, 5.84}, {1.5, 0.62, 0}},
+        {3, {0, 7, 14}, {1, 41.25, 155}, {1, 0.5, 0.75, 0}},
+        {3, {0.1, 0.2, 0.3}, {0.22, 0.38, 0.58}, {0.1, 1, 2, 0}},
+        {2, {3, 3, 5, 5}, {1, 3, 5, 7}, {-4, 2, 0}},
+        {1, {4, 4, 4}, {1, 2, 6}, {3, 0}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.x.size());
+        CRegresion r;
+        ASSERT_TRUE(r.Init(c.grado, c.x, c.y));
+        esperarCercano(r.Coefficients(), c.coeficientes, 1e-12);
+    }
+
+    CRegresion r;
+    EXPECT_FALSE(r.Init(3, {0, 7}, {1, 2}));
+    EXPECT_EQ(r.Error(), QString::fromUtf8("División por 0. Revise los valores enviados."));
+    EXPECT_TRUE(r.Coefficients().empty());
+}
+
 TEST(CRegresion, UnSoloPuntoDaUnaConstante)
 {
     CRegresion r;
@@ -167,8 +240,9 @@ TEST(CRegresion, DesbordamientoVaAlManejadorYNoSeDaPorAjustado)
     dialogs::Guion::limpiar();
     // Without a farm file the handler asks; leave.
     dialogs::Guion::responder(dialogs::vbAbort);
+    // The cubic through these points has a leading coefficient beyond the range of a double.
     CRegresion r;
-    EXPECT_FALSE(r.Init(3, {1e200, 2e200}, {1, 2}));
+    EXPECT_FALSE(r.Init(3, {0, 1, 2, 3}, {1.7e308, -1.7e308, 1.7e308, -1.7e308}));
     EXPECT_EQ(dialogs::Guion::preguntas().size(), 1u);
     EXPECT_FALSE(r.Error().isEmpty());
     EXPECT_TRUE(r.Coefficients().empty());

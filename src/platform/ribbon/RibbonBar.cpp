@@ -1,13 +1,14 @@
 #include "platform/ribbon/RibbonBar.h"
 
+#include "platform/ribbon/RibbonGroupWidget.h"
+#include "platform/ribbon/RibbonTabBar.h"
+
 #include <QAction>
 #include <QApplication>
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QStackedWidget>
-#include <QTabBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
@@ -20,30 +21,17 @@ RibbonBar* g_mainBar = nullptr;
 
 RibbonBar::RibbonBar(QWidget* parent) : QWidget(parent)
 {
-    setAttribute(Qt::WA_StyledBackground, true);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    m_tabRow = new QHBoxLayout;
-    m_tabRow->setContentsMargins(0, 0, 4, 0);
-    m_tabRow->setSpacing(2);
-    m_tabBar = new QTabBar(this);
+    setAttribute(Qt::WA_StyledBackground, false);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_tabBar = new RibbonTabBar(this, this);
     m_tabBar->setObjectName(QStringLiteral("pestanas"));
-    m_tabBar->setDrawBase(false);
-    m_tabBar->setExpanding(false);
-    m_tabRow->addWidget(m_tabBar);
-    m_tabRow->addStretch(1);
-    m_rightRow = new QHBoxLayout;
-    m_rightRow->setSpacing(2);
-    m_tabRow->addLayout(m_rightRow);
-    column->addLayout(m_tabRow);
     m_pages = new QStackedWidget(this);
     m_pages->setObjectName(QStringLiteral("paginas"));
-    column->addWidget(m_pages);
-    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+    connect(m_tabBar, &RibbonTabBar::currentChanged, this, [this](int index) {
         if (index >= 0 && index < tabCount())
             m_pages->setCurrentWidget(m_tabs[static_cast<size_t>(index)]->page());
     });
+    applyLook();
 }
 
 RibbonBar::~RibbonBar()
@@ -70,11 +58,11 @@ Control* RibbonBar::systemButton()
 {
     if (!m_system) {
         m_system.reset(new Control(this, PopupControl, 0, QString()));
-        m_systemButtonWidget = m_system->createButton(this, false);
-        m_systemButtonWidget->setObjectName(QStringLiteral("botonSistema"));
-        m_tabRow->insertWidget(0, m_system->m_buttonSeparator);
-        m_tabRow->insertWidget(1, m_systemButtonWidget);
-        m_system->m_buttonSeparator->hide();
+        RibbonButton* button = m_system->createButton(this, RibbonButton::TabRow);
+        button->setObjectName(QStringLiteral("botonSistema"));
+        button->setSystemLook(true);
+        button->show();
+        layoutRow();
     }
     return m_system.get();
 }
@@ -82,20 +70,13 @@ Control* RibbonBar::systemButton()
 Control* RibbonBar::addTabRowControl(int type, int id, const QString& caption, bool alignRight)
 {
     auto control = std::unique_ptr<Control>(new Control(this, type, id, caption));
-    QToolButton* button = control->createButton(this, false);
-    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    if (alignRight) {
-        m_rightRow->addWidget(control->m_buttonSeparator);
-        m_rightRow->addWidget(button);
-    } else {
-        // Before the stretch that pushes the right-aligned controls to the end.
-        const int at = m_tabRow->indexOf(m_tabBar) + 1;
-        m_tabRow->insertWidget(at, button);
-        m_tabRow->insertWidget(at, control->m_buttonSeparator);
-    }
+    RibbonButton* button = control->createButton(this, RibbonButton::TabRow);
+    button->setProperty("alineadoDerecha", alignRight);
+    button->show();
     Control* c = control.get();
     m_tabRowControls.push_back(std::move(control));
     c->refresh();
+    layoutRow();
     return c;
 }
 
@@ -159,6 +140,7 @@ void RibbonBar::tabChanged(Tab* t)
         return;
     m_tabBar->setTabText(index, t->Caption());
     m_tabBar->setTabVisible(index, t->Visible());
+    layoutRow();
 }
 
 Control* RibbonBar::findControl(int type, int id, bool visibleOnly) const
@@ -229,6 +211,7 @@ void RibbonBar::clear()
     m_tabs.clear();
     m_tabRowControls.clear();
     clearRecentFiles();
+    layoutRow();
     if (m_system) {
         m_system->removeChildren();
         m_system->menu()->clear();
@@ -289,6 +272,7 @@ void RibbonBar::setFontHeight(int pixels)
     if (m_fontHeight > 0)
         f.setPixelSize(m_fontHeight);
     setFont(f);
+    applyLook();
     recalcLayout();
 }
 
@@ -323,15 +307,127 @@ void RibbonBar::setTooltipStyle(int style)
 void RibbonBar::applyLook()
 {
     // Paint theme 1 is the platform's own look; the others paint with the colour scheme.
-    setStyleSheet(m_theme.paintTheme == 1 ? QString() : styleSheetFor(m_theme.colorScheme));
+    const bool own = m_theme.paintTheme != 1 && colorsFor(m_theme.colorScheme, m_colors);
+    if (!own)
+        m_colors = colorsFromPalette(palette());
+    // The font is part of the style sheet: a style sheet on the ribbon stops a font set on it
+    // from reaching its controls and menus.
+    const QFont f = QApplication::font();
+    const QString size = m_fontHeight > 0 ? QStringLiteral("%1px").arg(m_fontHeight)
+                         : f.pixelSize() > 0 ? QStringLiteral("%1px").arg(f.pixelSize())
+                                             : QStringLiteral("%1pt").arg(f.pointSizeF());
+    const QString sheet = (own ? styleSheetFor(m_theme.colorScheme) : QString()) +
+                          QStringLiteral("ribbon--RibbonBar, ribbon--RibbonBar * { font-size: %1; }").arg(size);
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+    m_images.setColor(m_colors.icon);
+    refreshImages();
+    update();
+    for (QWidget* w : findChildren<QWidget*>())
+        w->update();
 }
 
 void RibbonBar::recalcLayout()
 {
-    if (layout())
-        layout()->invalidate();
     updateGeometry();
+    layoutRow();
+    if (Tab* t = selectedTab())
+        t->relayout();
     update();
+}
+
+int RibbonBar::rowHeight() const
+{
+    int h = m_tabBar->sizeHint().height();
+    if (m_system)
+        h = std::max(h, m_system->button()->sizeHint().height());
+    for (const auto& c : m_tabRowControls)
+        h = std::max(h, c->button()->sizeHint().height());
+    return h;
+}
+
+int RibbonBar::pageHeight() const
+{
+    return GroupWidget::groupHeight(fontMetrics()) + 4;
+}
+
+QSize RibbonBar::sizeHint() const
+{
+    return {800, rowHeight() + pageHeight() + 1};
+}
+
+QSize RibbonBar::minimumSizeHint() const
+{
+    return {0, sizeHint().height()};
+}
+
+void RibbonBar::layoutRow()
+{
+    const int h = rowHeight();
+    int left = 0;
+    int right = width();
+    if (m_system && m_system->button()->isVisibleTo(this)) {
+        const int w = m_system->button()->sizeHint().width();
+        m_system->button()->setGeometry(0, 0, w, h);
+        left = w + 4;
+    }
+    int leftControls = 0;
+    for (const auto& c : m_tabRowControls) {
+        RibbonButton* b = c->button();
+        if (!b->isVisibleTo(this))
+            continue;
+        const int w = b->sizeHint().width();
+        if (b->property("alineadoDerecha").toBool()) {
+            right -= w;
+            b->setGeometry(right, 0, w, h);
+            right -= 2;
+        } else {
+            leftControls += w + 2;
+        }
+    }
+    // The tabs take what is left between the buttons.
+    m_tabBar->fitTo(std::max(0, right - left - leftControls - 4));
+    const int tabsWidth = std::min(m_tabBar->neededWidth(), std::max(0, right - left - leftControls));
+    m_tabBar->setGeometry(left, 0, tabsWidth, h);
+    int x = left + tabsWidth + 2;
+    for (const auto& c : m_tabRowControls) {
+        RibbonButton* b = c->button();
+        if (!b->isVisibleTo(this) || b->property("alineadoDerecha").toBool())
+            continue;
+        const int w = b->sizeHint().width();
+        b->setGeometry(x, 0, w, h);
+        x += w + 2;
+    }
+    m_pages->setGeometry(0, h, width(), pageHeight());
+}
+
+void RibbonBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const int h = rowHeight();
+    p.fillRect(QRect(0, 0, width(), h), m_colors.bar);
+    p.fillRect(QRect(0, h, width(), height() - h), m_colors.page);
+    p.setPen(m_colors.border);
+    p.drawLine(0, h, width(), h);
+    p.drawLine(0, height() - 1, width(), height() - 1);
+}
+
+void RibbonBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutRow();
+}
+
+void RibbonBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        updateGeometry();
+        layoutRow();
+    } else if (event->type() == QEvent::PaletteChange && m_theme.paintTheme == 1) {
+        m_colors = colorsFromPalette(palette());
+        update();
+    }
 }
 
 void RibbonBar::resetCustomization()

@@ -1,10 +1,12 @@
 // The ribbon across the top of the main window: a system button with the File menu, a row of
-// tabs with controls aligned at its right end, and one page of groups per tab. Every control
+// tabs with controls aligned at its right end, and one page of groups per tab. The ribbon
+// draws itself in the colours of its theme and in its own font; its height follows the font. Every control
 // carries a command id; a click raises `executed` with it. The program finds tabs, groups and
 // controls by id, switches them on and off, and reaches the state shared by all controls of an
 // id through `command`. A part looked up by an id that the ribbon does not hold is skipped.
 #pragma once
 
+#include "platform/ribbon/RibbonButton.h"
 #include "platform/ribbon/RibbonCommand.h"
 #include "platform/ribbon/RibbonControl.h"
 #include "platform/ribbon/RibbonGroup.h"
@@ -18,13 +20,13 @@
 #include <memory>
 #include <vector>
 
-class QHBoxLayout;
 class QMenu;
 class QStackedWidget;
-class QTabBar;
-class QToolButton;
 
 namespace ribbon {
+
+class RibbonButton;
+class RibbonTabBar;
 
 class RibbonBar : public QWidget {
     Q_OBJECT
@@ -82,6 +84,9 @@ public:
 
     void setTheme(const Theme& theme);
     Theme theme() const { return m_theme; }
+    // The colours the ribbon paints with now.
+    const Colors& colors() const { return m_colors; }
+    RibbonTabBar* tabBar() const { return m_tabBar; }
     void setPaintTheme(int paintTheme);
     void setColorScheme(const QString& colorScheme);
     void setFrameTheme(bool on);
@@ -91,6 +96,9 @@ public:
 
     // Raises `customizationResetAll`, as the user's reset of all customisation does.
     void resetCustomization();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void executed(int id);
@@ -108,12 +116,18 @@ private:
     void rebuildRecentActions();
     void tabChanged(Tab* tab);
     void applyLook();
+    void layoutRow();
+    int rowHeight() const;
+    int pageHeight() const;
 
-    QHBoxLayout* m_tabRow = nullptr;
-    QHBoxLayout* m_rightRow = nullptr;
-    QTabBar* m_tabBar = nullptr;
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    RibbonTabBar* m_tabBar = nullptr;
     QStackedWidget* m_pages = nullptr;
-    QToolButton* m_systemButtonWidget = nullptr;
     std::unique_ptr<Control> m_system;
     std::vector<std::unique_ptr<Control>> m_tabRowControls;
     std::vector<std::unique_ptr<Tab>> m_tabs;
@@ -124,6 +138,7 @@ private:
     ImageList m_images;
     int m_fontHeight = 0;
     Theme m_theme;
+    Colors m_colors;
 };
 
 } // namespace ribbon

@@ -1,11 +1,10 @@
 #include "platform/ribbon/RibbonControl.h"
 
 #include "platform/ribbon/RibbonBar.h"
+#include "platform/ribbon/RibbonButton.h"
 
 #include <QAction>
-#include <QFrame>
 #include <QMenu>
-#include <QToolButton>
 
 namespace ribbon {
 
@@ -17,6 +16,8 @@ Control::Control(RibbonBar* bar, int type, int id, const QString& caption)
         m_action->setCheckable(true);
     if (type == PopupControl || type == SplitButtonControl) {
         m_menu = new QMenu(bar);
+        // The ribbon's font size reaches its menus too.
+        m_menu->setAttribute(Qt::WA_WindowPropagation);
         m_menu->setTitle(caption);
         if (type == PopupControl)
             m_action->setMenu(m_menu);
@@ -34,7 +35,6 @@ Control::~Control()
 {
     removeChildren();
     delete m_button;
-    delete m_buttonSeparator;
     delete m_separator;
     delete m_action;
     delete m_menu;
@@ -49,6 +49,8 @@ void Control::setCaption(const QString& caption)
 {
     m_caption = caption;
     refresh();
+    if (m_group && !m_parentControl)
+        m_group->controlsChanged();
 }
 
 void Control::setEnabled(bool enabled)
@@ -65,10 +67,29 @@ bool Control::isEffectivelyEnabled() const
     return !c || c->isAvailable();
 }
 
+bool Control::hasEnabledItem() const
+{
+    for (const auto& c : m_children)
+        if (c->m_visible && c->isShownEnabled())
+            return true;
+    return false;
+}
+
+bool Control::isShownEnabled() const
+{
+    switch (m_type) {
+    case PopupControl: return isEffectivelyEnabled() && hasEnabledItem();
+    case SplitButtonControl: return hasEnabledItem();
+    default: return isEffectivelyEnabled();
+    }
+}
+
 void Control::setVisible(bool visible)
 {
     m_visible = visible;
     refresh();
+    if (m_group && !m_parentControl)
+        m_group->controlsChanged();
 }
 
 void Control::setChecked(bool checked)
@@ -87,6 +108,8 @@ void Control::setBeginGroup(bool begin)
         menu->insertAction(m_action, m_separator);
     }
     refresh();
+    if (m_group && !m_parentControl)
+        m_group->controlsChanged();
 }
 
 void Control::setIconId(int iconId)
@@ -99,6 +122,8 @@ void Control::setStyle(int style)
 {
     m_style = style;
     refresh();
+    if (m_group && !m_parentControl)
+        m_group->controlsChanged();
 }
 
 void Control::setDropDownIconSize(int pixels)
@@ -156,52 +181,74 @@ void Control::execute()
     m_bar->raiseExecute(this);
 }
 
-QToolButton* Control::createButton(QWidget* parent, bool large)
+RibbonButton* Control::createButton(QWidget* parent, int presentation)
 {
-    m_buttonSeparator = new QFrame(parent);
-    static_cast<QFrame*>(m_buttonSeparator)->setFrameShape(QFrame::VLine);
-    static_cast<QFrame*>(m_buttonSeparator)->setFrameShadow(QFrame::Sunken);
-    m_button = new QToolButton(parent);
+    m_button = new RibbonButton(m_bar, parent);
     m_button->setObjectName(QStringLiteral("ctl%1").arg(m_id));
-    m_button->setAutoRaise(true);
-    if (large) {
-        m_button->setIconSize(QSize(32, 32));
-        m_button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    }
-    m_button->setDefaultAction(m_action);
+    m_button->setPresentation(static_cast<RibbonButton::Presentation>(presentation));
     if (m_type == PopupControl) {
+        m_button->setKind(RibbonButton::DropDown);
         m_button->setMenu(m_menu);
-        m_button->setPopupMode(QToolButton::InstantPopup);
     } else if (m_type == SplitButtonControl) {
+        m_button->setKind(RibbonButton::Split);
         m_button->setMenu(m_menu);
-        m_button->setPopupMode(QToolButton::MenuButtonPopup);
     }
+    if (m_type == CheckBoxControl || m_type == RadioButtonControl)
+        m_button->setCheckable(true);
+    QObject::connect(m_button, &QAbstractButton::clicked, m_bar, [this] {
+        if (m_button->isCheckable())
+            m_button->setChecked(m_checked);
+        if (m_type != PopupControl && isEffectivelyEnabled() && isShownEnabled())
+            execute();
+    });
     refresh();
     return m_button;
 }
 
+void Control::refreshState()
+{
+    const bool shown = isShownEnabled();
+    if (m_type == PopupControl || (m_type == SplitButtonControl && m_parentControl))
+        m_action->setEnabled(shown);
+    else
+        m_action->setEnabled(isEffectivelyEnabled() && shown);
+    if (m_menu)
+        m_menu->setEnabled(m_type == PopupControl ? shown : hasEnabledItem());
+    if (m_button) {
+        const bool items = hasEnabledItem();
+        switch (m_type) {
+        case PopupControl: m_button->setParts(false, shown); break;
+        case SplitButtonControl: m_button->setParts(isEffectivelyEnabled() && items, items); break;
+        default: m_button->setParts(isEffectivelyEnabled(), false); break;
+        }
+    }
+    if (m_parentControl)
+        m_parentControl->refreshState();
+    else if (m_group)
+        m_group->stateChanged();
+}
+
 void Control::refresh()
 {
-    const bool enabled = isEffectivelyEnabled();
     m_action->setText(m_caption);
-    m_action->setEnabled(enabled);
     m_action->setVisible(m_visible);
     if (m_action->isCheckable())
         m_action->setChecked(m_checked);
     const bool hasIcon = m_style != 1 && m_bar->images().contains(m_iconId);
-    m_action->setIcon(hasIcon ? m_bar->images().icon(m_iconId) : QIcon());
-    if (m_menu) {
+    const QIcon icon = hasIcon ? m_bar->images().icon(m_iconId) : QIcon();
+    m_action->setIcon(icon);
+    if (m_menu)
         m_menu->setTitle(m_caption);
-        m_menu->setEnabled(enabled);
-    }
     if (m_separator)
         m_separator->setVisible(m_beginGroup && m_visible);
     if (m_button) {
+        m_button->setCaption(m_caption);
+        m_button->setPicture(icon);
+        if (m_button->isCheckable())
+            m_button->setChecked(m_checked);
         m_button->setVisible(m_visible);
-        m_button->setEnabled(enabled);
     }
-    if (m_buttonSeparator)
-        m_buttonSeparator->setVisible(m_beginGroup && m_visible);
+    refreshState();
 }
 
 } // namespace ribbon

@@ -11,12 +11,12 @@
 
 class QAction;
 class QMenu;
-class QToolButton;
 class QWidget;
 
 namespace ribbon {
 
 class RibbonBar;
+class RibbonButton;
 class Group;
 
 // Kinds of control, with the numbers the program uses for them.
@@ -45,6 +45,11 @@ public:
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
     bool isEffectivelyEnabled() const;
+    // Whether the user sees the control enabled: a pop-up or split button with no enabled item
+    // shows disabled whatever its own state.
+    bool isShownEnabled() const;
+    // Whether any visible item of a pop-up or split button shows enabled.
+    bool hasEnabledItem() const;
     bool Visible() const { return m_visible; }
     void setVisible(bool visible);
     bool Checked() const { return m_checked; }
@@ -78,16 +83,18 @@ public:
     QAction* action() const { return m_action; }
     QMenu* menu() const { return m_menu; }
     // The button that shows a top-level control (none for sub-controls).
-    QToolButton* button() const { return m_button; }
+    RibbonButton* button() const { return m_button; }
 
 private:
     friend class RibbonBar;
     friend class Group;
     friend class Command;
     Control(RibbonBar* bar, int type, int id, const QString& caption);
-    // Builds the button that shows a top-level control.
-    QToolButton* createButton(QWidget* parent, bool large);
+    // Builds the button that shows a top-level control, in a presentation of RibbonButton.
+    RibbonButton* createButton(QWidget* parent, int presentation);
     void refresh();
+    // The enabled states after an item changed, up to the top-level control.
+    void refreshState();
     void removeChildren();
 
     RibbonBar* m_bar;
@@ -106,8 +113,7 @@ private:
     QAction* m_action = nullptr;
     QAction* m_separator = nullptr;
     QMenu* m_menu = nullptr;
-    QToolButton* m_button = nullptr;
-    QWidget* m_buttonSeparator = nullptr;
+    RibbonButton* m_button = nullptr;
     std::vector<std::unique_ptr<Control>> m_children;
 };
 

@@ -1,68 +1,65 @@
 #include "platform/ribbon/RibbonGroup.h"
 
 #include "platform/ribbon/RibbonBar.h"
-
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
-#include <QVBoxLayout>
+#include "platform/ribbon/RibbonButton.h"
+#include "platform/ribbon/RibbonGroupWidget.h"
 
 namespace ribbon {
 
 Group::Group(RibbonBar* bar, Tab* tab, const QString& caption, int id)
     : m_bar(bar), m_tab(tab), m_id(id), m_caption(caption)
 {
-    m_frame = new QFrame(tab->page());
-    m_frame->setObjectName(QStringLiteral("grupo%1").arg(id));
-    m_frame->setProperty("ribbonGroup", true);
-    m_frame->setFrameShape(QFrame::StyledPanel);
-    auto* column = new QVBoxLayout(m_frame);
-    column->setContentsMargins(4, 2, 4, 2);
-    column->setSpacing(0);
-    m_row = new QHBoxLayout;
-    m_row->setSpacing(2);
-    column->addLayout(m_row, 1);
-    m_label = new QLabel(caption, m_frame);
-    m_label->setAlignment(Qt::AlignHCenter);
-    m_label->setTextFormat(Qt::PlainText);
-    column->addWidget(m_label);
+    m_widget = new GroupWidget(bar, this, tab->page());
+    m_widget->setObjectName(QStringLiteral("grupo%1").arg(id));
 }
 
 Group::~Group()
 {
     m_controls.clear();
-    delete m_frame;
+    delete m_widget;
 }
 
 void Group::setCaption(const QString& caption)
 {
     m_caption = caption;
-    m_label->setText(caption);
+    controlsChanged();
 }
 
 void Group::setVisible(bool visible)
 {
     m_visible = visible;
-    m_frame->setVisible(visible);
+    m_widget->setVisible(visible);
+    m_tab->relayout();
 }
 
 void Group::setControlsCentered(bool centered)
 {
     m_centered = centered;
-    m_row->setAlignment(centered ? Qt::AlignHCenter : (Qt::AlignLeft | Qt::AlignTop));
+    m_widget->relayout();
 }
 
 Control* Group::addControl(int type, int id, const QString& caption)
 {
     auto control = std::unique_ptr<Control>(new Control(m_bar, type, id, caption));
     control->m_group = this;
-    QToolButton* button = control->createButton(m_frame, true);
-    m_row->addWidget(control->m_buttonSeparator);
-    m_row->addWidget(button);
+    RibbonButton* button = control->createButton(m_widget->body(), RibbonButton::Large);
+    button->show();
     Control* c = control.get();
     m_controls.push_back(std::move(control));
+    c->refresh();
+    controlsChanged();
     return c;
+}
+
+void Group::controlsChanged()
+{
+    m_widget->refreshCollapsedButton();
+    m_tab->relayout();
+}
+
+void Group::stateChanged()
+{
+    m_widget->refreshCollapsedButton();
 }
 
 QList<Control*> Group::Controls() const

@@ -7,13 +7,10 @@
 #include <memory>
 #include <vector>
 
-class QFrame;
-class QHBoxLayout;
-class QLabel;
-
 namespace ribbon {
 
 class Control;
+class GroupWidget;
 class RibbonBar;
 class Tab;
 
@@ -40,11 +37,16 @@ public:
     Control* findButton(int id) const;
 
     Tab* tab() const { return m_tab; }
-    QFrame* widget() const { return m_frame; }
+    GroupWidget* widget() const { return m_widget; }
 
 private:
     friend class Tab;
+    friend class Control;
     Group(RibbonBar* bar, Tab* tab, const QString& caption, int id);
+    // A control's caption, picture or visibility changed: the page lays out again.
+    void controlsChanged();
+    // A control's enabled state changed.
+    void stateChanged();
 
     RibbonBar* m_bar;
     Tab* m_tab;
@@ -52,9 +54,7 @@ private:
     QString m_caption;
     bool m_visible = true;
     bool m_centered = false;
-    QFrame* m_frame = nullptr;
-    QHBoxLayout* m_row = nullptr;
-    QLabel* m_label = nullptr;
+    GroupWidget* m_widget = nullptr;
     std::vector<std::unique_ptr<Control>> m_controls;
 };
 

@@ -1,32 +1,51 @@
 #include "platform/ribbon/RibbonTab.h"
 
 #include "platform/ribbon/RibbonBar.h"
+#include "platform/ribbon/RibbonGroupWidget.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QScrollArea>
-#include <QScrollBar>
+#include <QEvent>
 #include <QWidget>
 
 namespace ribbon {
 
+namespace {
+
+constexpr int kMargin = 2;
+constexpr int kSpacing = 2;
+
+// The page of a tab: lays its groups out whenever its width or font changes.
+class TabPage : public QWidget {
+public:
+    explicit TabPage(Tab* tab) : m_tab(tab) {}
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        m_tab->relayout();
+    }
+    void showEvent(QShowEvent* event) override
+    {
+        QWidget::showEvent(event);
+        m_tab->relayout();
+    }
+    void changeEvent(QEvent* event) override
+    {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            m_tab->relayout();
+    }
+
+private:
+    Tab* m_tab;
+};
+
+} // namespace
+
 Tab::Tab(RibbonBar* bar, const QString& caption, int id) : m_bar(bar), m_id(id), m_caption(caption)
 {
-    // A tab with more groups than the window is wide scrolls sideways instead of squeezing its
-    // buttons over each other.
-    auto* desplazable = new QScrollArea;
-    desplazable->setObjectName(QStringLiteral("pestana%1").arg(id));
-    desplazable->setWidgetResizable(true);
-    desplazable->setFrameShape(QFrame::NoFrame);
-    desplazable->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    desplazable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    auto* contenido = new QWidget;
-    m_row = new QHBoxLayout(contenido);
-    m_row->setContentsMargins(2, 2, 2, 2);
-    m_row->setSpacing(4);
-    m_row->addStretch(1);
-    desplazable->setWidget(contenido);
-    m_page = desplazable;
+    m_page = new TabPage(this);
+    m_page->setObjectName(QStringLiteral("pestana%1").arg(id));
 }
 
 Tab::~Tab()
@@ -56,10 +75,10 @@ int Tab::Index() const
 Group* Tab::addGroup(const QString& caption, int id)
 {
     auto group = std::unique_ptr<Group>(new Group(m_bar, this, caption, id));
-    // Groups stand left to right before the closing stretch.
-    m_row->insertWidget(m_row->count() - 1, group->widget());
+    group->widget()->show();
     Group* g = group.get();
     m_groups.push_back(std::move(group));
+    relayout();
     return g;
 }
 
@@ -77,6 +96,40 @@ Group* Tab::findGroup(int id) const
         if (g->Id() == id)
             return g.get();
     return nullptr;
+}
+
+void Tab::relayout()
+{
+    // Only a page on screen has a width to fit; a hidden one is laid out when it shows.
+    if (!m_page->isVisible())
+        return;
+    QList<GroupWidget*> shown;
+    for (const auto& g : m_groups)
+        if (g->Visible())
+            shown.append(g->widget());
+    const int available = m_page->width() - 2 * kMargin;
+    QList<GroupWidget::Level> levels(shown.size(), GroupWidget::Full);
+    auto total = [&] {
+        int w = 0;
+        for (int i = 0; i < shown.size(); ++i)
+            w += shown[i]->widthAt(levels[i]) + (i ? kSpacing : 0);
+        return w;
+    };
+    // Reduce from the right, then collapse from the right, until the groups fit.
+    for (GroupWidget::Level next : {GroupWidget::Reduced, GroupWidget::Collapsed}) {
+        for (int i = static_cast<int>(shown.size()) - 1; i >= 0 && total() > available; --i) {
+            if (shown[i]->widthAt(next) < shown[i]->widthAt(levels[i]))
+                levels[i] = next;
+        }
+    }
+    const int height = GroupWidget::groupHeight(m_page->fontMetrics());
+    int x = kMargin;
+    for (int i = 0; i < shown.size(); ++i) {
+        const int w = shown[i]->widthAt(levels[i]);
+        shown[i]->setGeometry(x, kMargin, w, height);
+        shown[i]->setLevel(levels[i]);
+        x += w + kSpacing;
+    }
 }
 
 } // namespace ribbon

@@ -1,4 +1,6 @@
-// A tab of the ribbon: a caption in the tab row and a page of groups.
+// A tab of the ribbon: a caption in the tab row and a page of groups. The page gives each group
+// the largest size at which all of them fit its width: groups are reduced from the right, and
+// collapsed into one button each from the right when reducing is not enough.
 #pragma once
 
 #include <QList>
@@ -6,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-class QHBoxLayout;
 class QWidget;
 
 namespace ribbon {
@@ -36,6 +37,8 @@ public:
 
     RibbonBar* ribbonBar() const { return m_bar; }
     QWidget* page() const { return m_page; }
+    // Chooses the groups' sizes for the page's width and places them.
+    void relayout();
 
 private:
     friend class RibbonBar;
@@ -46,7 +49,6 @@ private:
     QString m_caption;
     bool m_visible = true;
     QWidget* m_page = nullptr;
-    QHBoxLayout* m_row = nullptr;
     std::vector<std::unique_ptr<Group>> m_groups;
 };
 

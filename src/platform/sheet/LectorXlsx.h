@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 namespace sheet {
 
@@ -11,6 +12,11 @@ class Workbook;
 
 class LectorXlsx {
 public:
+    // The largest part, uncompressed, that the reader takes: parts are decompressed as they
+    // are read, never reserved whole from what the package claims, and a worksheet of a
+    // million rows of farm data stays well below this.
+    static constexpr quint64 TamanoMaximoParte = quint64(256) << 20;
+
     // Fills `libro` from the file; raises 1004 when the file is not a readable workbook.
     static void leer(const QString& ruta, int filasMaximas, Workbook& libro);
 };

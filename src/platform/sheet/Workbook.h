@@ -46,7 +46,10 @@ public:
 
 private:
     Workbook() = default;
-    static quint64 clave(int fila, int columna) { return (static_cast<quint64>(fila) << 16) | static_cast<quint64>(columna); }
+    static quint64 clave(int fila, int columna)
+    {
+        return (static_cast<quint64>(static_cast<quint32>(fila)) << 32) | static_cast<quint32>(columna);
+    }
 
     friend class LectorXlsx;
     QString m_nombreHoja;
