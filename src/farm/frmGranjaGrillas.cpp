@@ -76,8 +76,9 @@ void frmGranja::tabGranja_Click()
             m_grdEquipos->Columns(1).setNumberFormat(QStringLiteral("Currency"));
         } else if (clave == QLatin1String("Adicionales")) {
             abrirGrilla(m_grdAdicionales, QStringLiteral("SELECT * FROM DatosFincaAdicionales"));
-            columna(*m_grdAdicionales, 0, QStringLiteral("Código Parámetro"), 1000);
-            columna(*m_grdAdicionales, 1, QStringLiteral("Valores"), 1000);
+            // Wide enough for their captions.
+            columna(*m_grdAdicionales, 0, QStringLiteral("Código Parámetro"), 1800);
+            columna(*m_grdAdicionales, 1, QStringLiteral("Valores"), 1200);
             m_grdAdicionales->Columns(0).setLocked(true);
             m_grdAdicionales->Columns(1).setLocked(true);
             // The parameter's name is worth showing beside its code and value.

@@ -10,6 +10,7 @@
 #include "farm/ControlesFinca.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/DatePicker.h"
+#include "platform/controls/Propiedades.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/core/Fecha.h"
 #include "platform/db/Recordset.h"
@@ -78,11 +79,11 @@ frmParametros::frmParametros(QWidget* padre) : QDialog(padre), m_c(std::make_uni
         m_c->picparam[static_cast<size_t>(i)] = p;
         m_c->paneles->addWidget(p);
     }
-    m_c->picparam[3]->setProperty("Tag", QStringLiteral("Suplementacion"));
+    controls::setTag(m_c->picparam[3], QStringLiteral("Suplementacion"));
     for (const Pestana& p : Pestanas) {
         const QString clave = QString::fromLatin1(p.clave);
         m_c->tabParam->TabsAdd(clave, QString::fromUtf8(p.titulo), QString::fromUtf8(p.ayuda));
-        m_c->picparam[static_cast<size_t>(p.panel)]->setProperty("Tag", clave);
+        controls::setTag(m_c->picparam[static_cast<size_t>(p.panel)], clave);
     }
     m_c->picrazas = new QWidget(marco);
     m_c->picrazas->setObjectName(QStringLiteral("picrazas"));
@@ -172,7 +173,7 @@ void frmParametros::QuitarPestanasCeba()
 QWidget* frmParametros::ObtenerPictureBoxPorTag(const QString& tag) const
 {
     for (size_t i = 1; i < m_c->picparam.size(); ++i)
-        if (m_c->picparam[i]->property("Tag").toString() == tag)
+        if (controls::Tag(m_c->picparam[i]) == tag)
             return m_c->picparam[i];
     return nullptr;
 }

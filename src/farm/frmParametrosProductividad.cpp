@@ -115,6 +115,8 @@ void frmParametros::CargarGridAjusteEdadMadre()
     for (int i = 0; i < g.ColumnsCount() && i < titulos.size(); ++i) {
         g.Columns(i).setCaption(titulos[i]);
         g.Columns(i).setVisible(i >= 1 && i <= 4);
+        // Wide enough for their captions.
+        g.Columns(i).setWidth(2100);
     }
     if (g.ColumnsCount() > 1)
         g.Columns(1).setLocked(true);

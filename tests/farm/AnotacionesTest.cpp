@@ -1,7 +1,8 @@
 // Notes by topic: the topic tree, its menus and their items (add and delete topics and notes),
 // renaming in place, the note editor's loading and saving of the Rich Text Format body, its
 // font and print commands, and the layout of both windows.
-#include "DisenoVentana.h"
+#include "ImagenVentana.h"
+#include "RevisionDiseno.h"
 #include "PruebaFinca.h"
 
 #include "farm/Anotaciones.h"
@@ -256,13 +257,13 @@ TEST_F(AnotacionesTest, FuenteDeLaSeleccionEImpresion)
 
 TEST_F(AnotacionesTest, DisenoDeLasDosVentanas)
 {
-    EXPECT_EQ(problemasDiseno(t), QStringList());
+    EXPECT_TRUE(disenoCorrecto(t));
     guardarImagen(t, "frmListaTemas");
     arbol()->expandAll();
     frmAnotaciones* e = abrirNota("A5");
     ASSERT_NE(e, nullptr);
     e->texto()->setPlainText("Nota de prueba");
-    EXPECT_EQ(problemasDiseno(e), QStringList());
+    EXPECT_TRUE(disenoCorrecto(e));
     guardarImagen(e, "frmAnotaciones");
 }
 

@@ -2,7 +2,8 @@
 // record shown and saved, the protected web password, the removal of foreign keys, the
 // coordinate check, the place combos with the creation of countries, departments and
 // municipalities, the web label, the chooser of persons, the grids, and the window's layout.
-#include "DisenoVentana.h"
+#include "ImagenVentana.h"
+#include "RevisionDiseno.h"
 #include "PruebaFinca.h"
 
 #include "data/CDatosFinca.h"
@@ -490,7 +491,7 @@ TEST_F(frmGranjaTest, DisenoDeCadaPestana)
     auto* tab = control<controls::TabStrip>("tabGranja");
     for (int i = 0; i < tab->count(); ++i) {
         tab->setSelectedIndex(i);
-        EXPECT_EQ(problemasDiseno(f), QStringList()) << tab->Key(i).toStdString();
+        EXPECT_TRUE(disenoCorrecto(f)) << tab->Key(i).toStdString();
         guardarImagen(f, "frmGranja_" + tab->Key(i));
     }
 }

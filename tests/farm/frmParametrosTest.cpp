@@ -1,7 +1,8 @@
 // The frame of the farm parameters window: its tabs in both farm modes, each tab's panel found
 // by its key, the loaders run on choosing a tab, what is stored on leaving a tab, on "Aceptar"
 // and on closing, and the layout of every tab.
-#include "DisenoVentana.h"
+#include "ImagenVentana.h"
+#include "RevisionDiseno.h"
 #include "PruebaParametros.h"
 
 #include "data/CParametrosVarios.h"
@@ -152,9 +153,13 @@ TEST_F(frmParametrosTest, DisenoDeCadaPestana)
     abrir();
     for (const QString& clave : TodasLasPestanas) {
         elegir(clave);
-        EXPECT_EQ(problemasDiseno(f), QStringList()) << clave.toStdString();
+        EXPECT_TRUE(disenoCorrecto(f)) << clave.toStdString();
         guardarImagen(f, "frmParametros_" + clave);
     }
+    elegir("Identificaciones");
+    f->cmdEditarRazas_Click();
+    EXPECT_TRUE(disenoCorrecto(f)) << "razas";
+    guardarImagen(f, "frmParametros_Razas");
     Guion::limpiar();
 }
 
