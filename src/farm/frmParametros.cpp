@@ -265,12 +265,21 @@ void frmParametros::closeEvent(QCloseEvent* evento)
         evento->ignore();
         return;
     }
-    QDialog::closeEvent(evento);
-    done(QDialog::Accepted);
+    evento->accept();
+    QDialog::done(QDialog::Accepted);
+}
+
+void frmParametros::reject()
+{
+    // Escape closes the window as its close box does.
+    if (Form_Unload())
+        QDialog::reject();
 }
 
 bool frmParametros::Form_Unload()
 {
+    if (m_cerrando)
+        return true;
     Trampa t(QStringLiteral("Form_Unload"), Objeto);
     bool seguir = true;
     if (m_c->tabParam->SelectedKey() == QLatin1String("Valoriza")) {
@@ -290,6 +299,8 @@ bool frmParametros::Form_Unload()
         }
     }
     t.paso(2, [&] { cerrarRecordsets(); });
+    // Unloaded: the boxes left now store nothing more.
+    m_cerrando = true;
     return true;
 }
 

@@ -119,6 +119,8 @@ public:
     void CargarCostoAlimento();
     void GrabarCostoAlimento();
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

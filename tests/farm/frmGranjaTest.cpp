@@ -209,6 +209,29 @@ TEST_F(frmGranjaTest, CargaQuitaLasClavesQueNoSonControlesConSuRegistroDeElimina
     EXPECT_EQ(texto("txtHumRel"), "80");
 }
 
+TEST_F(frmGranjaTest, UnaClaveAjenaLlegadaConLaVentanaAbiertaDetieneElGuardadoEntero)
+{
+    abrir();
+    // The synchronisation adds a row while the window is open.
+    ejecutar("INSERT INTO DatosFinca (Control, Valor) VALUES ('txtAltMax', '3')");
+    escribir("txtNomFinca", "Nueva");
+    escribir("txtVereda", "Otra");
+    // Abort: nothing of the save stays.
+    Guion::responder(dialogs::vbAbort);
+    f->cmdAplicar_Click();
+    EXPECT_EQ(guardado("txtNomFinca"), "");
+    EXPECT_EQ(guardado("txtVereda"), "");
+    ASSERT_EQ(preguntas().size(), 1);
+    EXPECT_EQ(Guion::preguntas()[0].titulo, "Inconsistencias en la Información Ingresada");
+    // Ignore: the other rows are written.
+    Guion::limpiar();
+    Guion::responder(dialogs::vbIgnore);
+    f->cmdAplicar_Click();
+    EXPECT_EQ(guardado("txtNomFinca"), "Nueva");
+    EXPECT_EQ(guardado("txtVereda"), "Otra");
+    EXPECT_EQ(guardado("txtAltMax"), "3");
+}
+
 TEST_F(frmGranjaTest, GuardarDejaLasCajasVaciasYEstampaCasillasYCombos)
 {
     ejecutar("UPDATE DatosFinca SET Valor = 'Guardado' WHERE Control = 'txtNomFinca'");

@@ -118,6 +118,15 @@ TEST_F(frmParametrosTest, CerrarEnValorizacionGuardaLosValoresDeSalvamento)
     f->close();
     EXPECT_EQ(parametro("EdadDeSalvamento"), "84");
     EXPECT_EQ(parametro("ValorDeSalvamento"), "350000");
+
+    // Escape closes it the same way.
+    delete f;
+    CParametrosVarios::NullInstancia();
+    abrir();
+    elegir("Valoriza");
+    control("txtEdadSalvamento")->setText("90");
+    f->reject();
+    EXPECT_EQ(parametro("EdadDeSalvamento"), "90");
 }
 
 TEST_F(frmParametrosTest, MetodoGuardadoEligeSuOpcion)
