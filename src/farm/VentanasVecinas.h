@@ -17,6 +17,10 @@
 //   frmCargaValorizacion  modal; bExcel (bool), strFileName, strHeaders (text), iHeaderRow (int)
 //   GeneraTabla        vista (text): rebuilds the listing work table from the stored view
 //   PasosListados      numero (int): runs a listing of the catalogue
+//   AlistarDashBoard, cboIndicador_Change, GuardarDashboard, grdRangos_BeforeColEdit
+//                      ventana (the parameters window; col, tecla for the last): the gauge
+//                      operations of the multi-farm dashboard on the window's controls
+//   frmSeleccionGenerica  tipo (int): the generic selection window with its behaviour
 #pragma once
 
 #include <QString>
