@@ -9,5 +9,6 @@ public:
     int32_t IDAnimal = 0;
 
     // Inserts the female's parity-0 row when she has none; calling it again changes nothing.
-    void CrearPartoCero();
+    // True when she has it afterwards; a refused insert goes to the handler and answers false.
+    bool CrearPartoCero();
 };
