@@ -10,7 +10,6 @@
     X(mnuArActualizarVersionArchivo_Click) \
     X(mnuArActualizarVersionReporte_Click) \
     X(AbrirResena) \
-    X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
     X(mnuDaSalidas_Click) \
