@@ -22,6 +22,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -103,12 +104,6 @@ void frmAnimal::Form_Load()
     t.paso(10, [&] { cboIdentifica_LostFocus(); });
 }
 
-void frmAnimal::closeEvent(QCloseEvent* evento)
-{
-    // Nothing keeps the window open; the chart windows opened from it stay open.
-    QWidget::closeEvent(evento);
-}
-
 void frmAnimal::Form_Click()
 {
     Trampa t(QStringLiteral("Form_Click"), Ventana);
@@ -118,7 +113,9 @@ void frmAnimal::Form_Click()
 void frmAnimal::mousePressEvent(QMouseEvent* evento)
 {
     QWidget::mousePressEvent(evento);
-    Form_Click();
+    // Only the window's own background: a click that a panel passed on is not the window's.
+    if (!childAt(evento->position().toPoint()))
+        Form_Click();
 }
 
 int32_t frmAnimal::idSeleccionado() const

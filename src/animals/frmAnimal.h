@@ -114,7 +114,6 @@ signals:
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void mousePressEvent(QMouseEvent* evento) override;
-    void closeEvent(QCloseEvent* evento) override;
 
 private:
     // Layout.

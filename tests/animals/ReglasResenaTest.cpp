@@ -84,6 +84,21 @@ TEST(ReglasResena, FechaDeSalidaAlDejarLaCaja)
     EXPECT_EQ(ReglasResena::LeerFecha(dia), ingreso);
 }
 
+TEST(ReglasResena, LaFechaMostradaSeLeeEnCadaIdioma)
+{
+    const QLocale antes;
+    for (const QLocale& local : {QLocale(QLocale::Spanish, QLocale::Spain), QLocale(QLocale::Spanish, QLocale::Colombia),
+                                 QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(local);
+        for (int mes = 1; mes <= 12; ++mes) {
+            const QDate dia(2024, mes, 28);
+            EXPECT_EQ(ReglasResena::LeerFecha(ReglasResena::TextoFecha(dia)), dia)
+                << local.name().toStdString() << " " << ReglasResena::TextoFecha(dia).toStdString();
+        }
+    }
+    QLocale::setDefault(antes);
+}
+
 class ReglasResenaFinca : public FichaAnimalPrueba {};
 
 TEST_F(ReglasResenaFinca, NumeroPropuestoYOrdenDelSelector)

@@ -124,6 +124,8 @@ TEST_F(frmAnimalGrabarTest, AnimalGuardadoCambiado)
 TEST_F(frmAnimalGrabarTest, SalidaQuitadaDesdeLaVentana)
 {
     abrir(30);
+    clic("cmdApply");
+    EXPECT_TRUE(mensajes().isEmpty()) << "the exit date shown reads as the stored one: nothing to save";
     escribir("txtFechaSalida", "");
     salir("txtFechaSalida");
     EXPECT_EQ(w<controls::ComboBox>("cboMotivoSalida")->currentIndex(), 0) << "no date, no motive";

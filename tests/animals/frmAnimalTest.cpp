@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -214,6 +215,25 @@ TEST_F(frmAnimalTest, ElSelectorSoloCargaAlDejarlo)
     m_ventana->cboIdentifica_LostFocus();
     EXPECT_EQ(texto("txtColor"), "") << "leaving again reloads the animal, unsaved edits go";
     EXPECT_FALSE(gDatosModificados);
+}
+
+TEST_F(frmAnimalTest, UnClicEnElFondoVuelveALaResena)
+{
+    abrir(10);
+    m_ventana->show();
+    auto* pestanasHistoria = w<controls::TabStrip>("tabHistoria");
+    pestanasHistoria->setSelectedKey("DatosCriador");
+    escribir("txtColor", "sin grabar");
+    auto pulsar = [](QWidget* destino, QPoint punto) {
+        QMouseEvent e(QEvent::MouseButtonPress, punto, destino->mapToGlobal(punto), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(destino, &e);
+    };
+    pulsar(w("picHistoria7"), QPoint(3, 3));
+    EXPECT_EQ(pestanasHistoria->SelectedKey(), "DatosCriador") << "a click on a panel is the panel's";
+    pulsar(m_ventana, QPoint(2, 2));
+    EXPECT_EQ(pestanasHistoria->SelectedKey(), "Resena");
+    EXPECT_EQ(texto("txtColor"), "") << "the review is loaded again";
 }
 
 TEST_F(frmAnimalTest, LaBusquedaAbreLaFichaDelAnimal)
