@@ -274,8 +274,10 @@ TEST_F(frmAnimalTest, DisenoDeCadaPanel)
     m_ventana->grab().save(carpeta + "/frmAnimalCriador.png");
     elegir(40);
     EXPECT_TRUE(disenoCorrecto(m_ventana)) << "a semen record hides part of the review";
+    m_ventana->grab().save(carpeta + "/frmAnimalSemen.png");
     elegir(0);
     EXPECT_TRUE(disenoCorrecto(m_ventana));
+    m_ventana->grab().save(carpeta + "/frmAnimalNuevo.png");
 }
 
 } // namespace
