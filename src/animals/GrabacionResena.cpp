@@ -137,8 +137,14 @@ bool GrabacionResena::renumerar(Trampa& t)
     if (!t.paso(2, [&] { ajeno = ResenaAnimal::NumeroAjeno(d); }) || ajeno)
         return false;
     return t.paso(2, [&] {
-        if (d.renumera())
-            RenumerarAnimal::Mover(d.idSeleccionado, m_numero);
+        if (!d.renumera())
+            return;
+        // A composition chosen under the old number is stored first, so that it moves too.
+        if (!gSQLRazaPendiente.vacia()) {
+            m_bd->Execute(gSQLRazaPendiente.sql, gSQLRazaPendiente.valores);
+            gSQLRazaPendiente.limpiar();
+        }
+        RenumerarAnimal::Mover(d.idSeleccionado, m_numero);
     });
 }
 

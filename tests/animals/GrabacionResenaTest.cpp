@@ -287,6 +287,9 @@ TEST_F(GrabacionResenaTest, RenumerarMueveElAnimalConTodoLoQueLoNombra)
                       "INSERT INTO RegistroErrores (IDAnimal) VALUES (10);"
                       "UPDATE Partos SET Modificado = '2000-01-01 00:00:00';");
     const QString guid = uno("SELECT GuidAnimal FROM Animales WHERE IDAnimal = 10").toString();
+    // A composition chosen in the breed dialog before the number was changed.
+    gSQLRazaPendiente.sql = "UPDATE RazaAnimales SET IDRaza1 = 2 WHERE IDAnimal = ?";
+    gSQLRazaPendiente.valores = {10};
     DatosResena d = comoGuardada(10);
     d.numero = "77";
     d.numeroModificado = true;
@@ -301,7 +304,8 @@ TEST_F(GrabacionResenaTest, RenumerarMueveElAnimalConTodoLoQueLoNombra)
                  {"SELECT count(*) FROM Partos WHERE IDCria = 77", 1},
                  {"SELECT count(*) FROM Pastoreo WHERE IDAnimal = 77", 1},
                  {"SELECT count(*) FROM EntradaAnimales WHERE IDAnimal = 77", 1},
-                 {"SELECT count(*) FROM RazaAnimales WHERE IDAnimal = 77", 1},
+                 {"SELECT count(*) FROM RazaAnimales WHERE IDAnimal = 77 AND IDRaza1 = 2", 1},
+                 {"SELECT count(*) FROM RazaAnimales WHERE IDAnimal = 10", 0},
                  {"SELECT count(*) FROM CaloresServicios WHERE IDAnimal = 77 AND IDToro = 20", 1},
                  {"SELECT count(*) FROM Identificacion WHERE IDAnimal = 77", 1},
                  {"SELECT count(*) FROM Animales WHERE IDAnimal = 11 AND IDMadre = 77 AND IDPadre = 20", 1},
