@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 paquetes=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev qt6-serialport-dev
-  libqt6svg6-dev libgl1-mesa-dev libxkbcommon-dev
+  libqt6svg6-dev libgl1-mesa-dev libxkbcommon-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev libfreeimage-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev iputils-ping
 )
@@ -25,6 +25,13 @@ fi
 iconos_version=3.57.0
 iconos=.dependencias/node_modules/@tabler/icons
 if ! grep -qs "\"version\": \"$iconos_version\"" "$iconos/package.json"; then
-  npm install --prefix .dependencias --no-save --no-package-lock --no-audit --no-fund --loglevel=error \
-    "@tabler/icons@$iconos_version"
+  # A registry that stops answering must not hang the set-up: each try is bounded.
+  for intento in 1 2 3; do
+    if timeout 180 npm install --prefix .dependencias --no-save --no-package-lock --no-audit --no-fund \
+        --loglevel=error "@tabler/icons@$iconos_version"; then
+      break
+    fi
+    [ "$intento" -lt 3 ] || { echo "No se pudo instalar el conjunto de iconos con npm." >&2; exit 1; }
+    sleep 5
+  done
 fi

@@ -73,8 +73,10 @@ LEFT JOIN Razas AS Razas_2 ON Razas_2.IDRaza = RazaAnimales.IDRaza3
 LEFT JOIN Razas AS Razas_3 ON Razas_3.IDRaza = RazaAnimales.IDRaza4;
 
 -- One row per animal (or semen straw); the number is chosen by the program (largest + 1000).
+-- The engine keeps the largest number the table ever held, so a deleted animal's number is
+-- never given again and nothing left under it can pass to a new animal.
 CREATE TABLE Animales (
-    IDAnimal INTEGER PRIMARY KEY,
+    IDAnimal INTEGER PRIMARY KEY AUTOINCREMENT,
     Nombre VARCHAR(50) COLLATE NOCASE,
     NombreAlterno VARCHAR(50) COLLATE NOCASE,
     Sexo BOOLEAN DEFAULT 0,
@@ -87,7 +89,7 @@ CREATE TABLE Animales (
     IDMadre INTEGER,
     NumAsocMadre VARCHAR(50) COLLATE NOCASE,
     NumAsoc VARCHAR(50) COLLATE NOCASE,
-    Puntaje VARCHAR(50),
+    Puntaje REAL,
     Rep BOOLEAN DEFAULT 0,
     TransferenciaEmbrion BOOLEAN DEFAULT 0,
     MadreReceptora INTEGER,
@@ -129,6 +131,7 @@ CREATE TABLE Animales (
 CREATE INDEX Animales_Nombre ON Animales (Nombre);
 CREATE INDEX Animales_NumeroMicrochip ON Animales (NumeroMicrochip);
 CREATE INDEX Animales_NumAsoc ON Animales (NumAsoc);
+CREATE INDEX Animales_IDPadre ON Animales (IDPadre);
 CREATE INDEX Animales_IDMadre ON Animales (IDMadre);
 
 -- The identifications of each animal, one row per animal; farms add a column per
@@ -147,6 +150,7 @@ CREATE TABLE Identificacion (
     GuidIdentificacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Identificacion_IDAnimal ON Identificacion (IDAnimal);
+CREATE INDEX Identificacion_Nombre ON Identificacion (Nombre);
 CREATE INDEX Identificacion_Orejera ON Identificacion (Orejera);
 
 -- Entries of animals into the farm (births, purchases, re-entries).

@@ -181,3 +181,109 @@ WHERE pa.DiasGestacion > 0
                   WHERE q.IDAnimal = pa.IDAnimal AND q.DiasGestacion > 0
                     AND q.Fecha > coalesce((SELECT max(r.Fecha) FROM Partos r WHERE r.IDAnimal = q.IDAnimal), '')
                   ORDER BY q.Fecha DESC LIMIT 1);
+
+-- Dry-offs: the day a female's lactation ended and the lactation days from her last farrowing.
+-- A row is addressed by female and day.
+CREATE TABLE Secado (
+    IDSecado INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    DiasLactancia INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidSecado VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX Secado_Animal ON Secado (IDAnimal, Fecha);
+
+-- Body-condition scores (1 to 6, halves allowed), one per animal and day.
+CREATE TABLE CondicionCorporal (
+    IDCondicionCorporal INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    Condicion REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidCondicionCorporal VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX CondicionCorporal_Animal ON CondicionCorporal (IDAnimal, Fecha);
+
+-- Curative treatments of an animal (of a lot on a fattening farm), identified by animal,
+-- diagnosis, treatment and day. Records made automatically from reproductive events carry "+".
+CREATE TABLE Curativa (
+    IDCurativa INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDDiagnostico INTEGER,
+    Fecha DATETIME,
+    Tratamiento VARCHAR(255),
+    Valor CURRENCY DEFAULT 0,
+    TipoAnimal BOOLEAN DEFAULT -1,
+    IDTratamiento INTEGER DEFAULT 0,
+    IDListaCuentasKardex INTEGER,
+    IDSalidaKardex INTEGER DEFAULT 0,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidCurativa VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX Curativa_Animal ON Curativa (IDAnimal, Fecha);
+
+-- The diagnoses that every path deriving a health record from a reproductive event writes by
+-- id: every farm file carries them.
+INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (19, 'Aborto');
+INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (20, 'Momias');
+INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (21, 'Mortinatos');
+INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (23, 'Reabsorción embrionaria');
+
+-- The parts of the reproductive tract that pregnancy-check findings describe.
+CREATE TABLE ListaPartes (
+    IDParte INTEGER PRIMARY KEY,
+    Parte VARCHAR(50) COLLATE NOCASE,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidListaParteUtero VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+INSERT INTO ListaPartes (IDParte, Parte) VALUES (0, 'Ovario y útero');
+INSERT INTO ListaPartes (IDParte, Parte) VALUES (1, 'Cérvix');
+INSERT INTO ListaPartes (IDParte, Parte) VALUES (2, 'Secreción');
+
+-- Findings of pregnancy checks, by the part they concern and its side.
+CREATE TABLE ListaHallazgos (
+    IDHallazgo INTEGER PRIMARY KEY AUTOINCREMENT,
+    Parte INTEGER,
+    Izquierdo BOOLEAN DEFAULT 0,
+    Derecho BOOLEAN DEFAULT 0,
+    Descripcion VARCHAR(255) COLLATE NOCASE,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidListaHallazgo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX ListaHallazgos_Descripcion ON ListaHallazgos (Descripcion);
+
+-- Milk recordings of a female; the first recording of a lactation is marked `EsPrimero`.
+CREATE TABLE ControlLechero (
+    IDControlLechero INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    Litros REAL,
+    EsPrimero BOOLEAN DEFAULT 0,
+    DiasLactancia INTEGER,
+    Grasa REAL,
+    Proteina REAL,
+    Reductasa REAL,
+    CS REAL,
+    UFC REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidControlLechero VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX ControlLechero_Animal ON ControlLechero (IDAnimal, Fecha);
+
+-- The farm's own dated events, shown by name on the indicator animation.
+CREATE TABLE Evento (
+    IDEvento INTEGER PRIMARY KEY AUTOINCREMENT,
+    Fecha DATETIME,
+    Nombre VARCHAR(20),
+    Comentarios VARCHAR(255),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidEvento VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);

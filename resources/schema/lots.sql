@@ -18,3 +18,71 @@ CREATE TABLE Lote (
     GuidLote VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Lote_Nombre ON Lote (Nombre);
+
+-- Entries of animals into a lot; the weight is that of the whole group.
+CREATE TABLE LoteEntrada (
+    IDLoteEntrada INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDLote INTEGER,
+    Fecha DATETIME,
+    EdadEntrada INTEGER,
+    PesoEntrada REAL,
+    ValorEntrada REAL,
+    CantidadAnimales INTEGER,
+    IDMotivoEntrada INTEGER,
+    GuiaMovilizacion VARCHAR(50),
+    IDLoteOrigen INTEGER,
+    IDOrigen INTEGER,
+    IDLoteSalidaAsociada INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidLoteEntrada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX LoteEntrada_Lote ON LoteEntrada (IDLote, Fecha);
+
+-- Exits of animals from a lot; the weight is that of the whole group.
+CREATE TABLE LoteSalida (
+    IDLoteSalida INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDLote INTEGER,
+    Fecha DATETIME,
+    EdadSalida INTEGER,
+    PesoSalida REAL,
+    CantidadAnimales INTEGER,
+    IDMotivoSalida INTEGER,
+    GuiaMovilizacion VARCHAR(50),
+    Factura VARCHAR(50),
+    Valor REAL,
+    IDDestino INTEGER,
+    IDLoteDestino INTEGER,
+    IDCausaMuerte INTEGER,
+    IDLoteEntradaAsociada INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidLoteSalida VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX LoteSalida_Lote ON LoteSalida (IDLote, Fecha);
+
+-- Preventive treatments applied to an animal (to a lot on a fattening farm).
+CREATE TABLE PreventivaAplicada (
+    IDPreventivaAplicada INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    IDPreventiva INTEGER,
+    Fecha DATETIME,
+    Valor REAL,
+    IDListaCuentasKardex INTEGER,
+    IDSalidaKardex INTEGER DEFAULT 0,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidPreventivaAplicada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX PreventivaAplicada_Animal ON PreventivaAplicada (IDAnimal, Fecha);
+
+-- The reference growth curve: live weight in kg by age in days.
+CREATE TABLE DatoNormalPeso (
+    IDDatoNormalPeso INTEGER PRIMARY KEY AUTOINCREMENT,
+    Edad REAL,
+    Peso REAL,
+    Fecha DATETIME,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidDatoNormalPeso VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);

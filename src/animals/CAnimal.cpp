@@ -4,6 +4,7 @@
 
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/CRazaAnimal.h"
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/basDatosRaza.h"
@@ -300,6 +301,8 @@ bool CAnimal::GrabarPajilla()
     // Without a name no number is proposed; 0 is never an animal's number.
     if (IDAnimal <= 0)
         return false;
+    // The record, its parents' numbers and its breed land together or not at all.
+    AccionUsuario accion;
     if (IDAnimal != -1 && EsNuevoAnimal) {
         if (!t.paso(2, [&] {
                 const Variant ingreso = fecha(sIngresoSistema);
@@ -331,7 +334,7 @@ bool CAnimal::GrabarPajilla()
             if (IDMadre != -1)
                 anadir("IDMadre", IDMadre);
             anadir("NumAsocMadre", NumeroAsociacionMadre);
-            anadir("Puntaje", Puntaje.trimmed().isEmpty() ? Variant(0) : Variant(Puntaje.toDouble()));
+            anadir("Puntaje", puntajeComoNumero());
             anadir("Rep", EsReproductor);
             anadir("FechaIngresoGranja", fecha(m_fechaIngresoGranja));
             anadir("Motivodeingreso", idMotivoIngreso == -1 ? 0.0 : idMotivoIngreso);
@@ -383,15 +386,33 @@ bool CAnimal::GrabarPajilla()
         if (!ejecutarPendiente(16))
             return false;
     } else {
-        RegistrarRazaAnimal();
+        if (!t.paso(16, [&] {
+                if (!RegistrarRazaAnimal())
+                    throw ErrorEjecucion(NumError::NoActualizable, "Error guardando la raza del animal.");
+            }))
+            return false;
         if (!gSQLRazaPendiente.vacia() && !ejecutarPendiente(16))
             return false;
     }
+    if (!accion.confirmar(t, 16))
+        return false;
     // A statement passed over after a failure means the record was not stored as asked.
     return t.fallos() == 0;
 }
 
-void CAnimal::RegistrarRazaAnimal()
+Variant CAnimal::puntajeComoNumero() const
+{
+    const QString texto = Puntaje.trimmed();
+    if (texto.isEmpty())
+        return Variant(0.0);
+    bool esNumero = false;
+    const double valor = texto.toDouble(&esNumero);
+    if (!esNumero || !std::isfinite(valor))
+        throw ErrorEjecucion(NumError::TiposNoCoinciden, "No coinciden los tipos");
+    return Variant(valor);
+}
+
+bool CAnimal::RegistrarRazaAnimal()
 {
     // Numbers are taken to the nearest whole number, halves to even.
     auto entero = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
@@ -403,6 +424,7 @@ void CAnimal::RegistrarRazaAnimal()
         raza.IDRaza[i] = IDRaza[i] == -1 ? -1 : entero(IDRaza[i]);
     QString mensaje;
     raza.RegistraRaza(entero(IDAnimal), entero(IDPadre), entero(IDMadre), mensaje);
+    return !raza.RegistroFallido() || !raza.Error.isEmpty();
 }
 
 void CAnimal::reiniciar()

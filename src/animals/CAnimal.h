@@ -146,7 +146,8 @@ public:
 
     // Saving without the animal window: numbers a new animal, writes its row, entry record,
     // exit changes, identification, family, stay, parity rows, parents' registry numbers and
-    // breed composition. False when a failure reached the handler.
+    // breed composition, as one user action (a leave undoes all of it). False when a failure
+    // reached the handler or a write was refused.
     bool GrabarAnimal();
     void GrabarSoloNombre();
     // Writes only the held animal's microchip and change stamp; the rest of its row, and its
@@ -203,10 +204,12 @@ public:
     // The stored sire or dam number (-1 when not recorded); 0 when the animal is not stored.
     int ObtenerIDPadre(int idAnimal);
     int ObtenerIDMadre(int idAnimal);
-    // Deletes the animal with the records that hang on it (identification, stays, cross-
-    // fosterings, weanings, litter deaths, litters and their piglet links, farrowings, heats and
-    // services), each set after its deletion records. Other animals' rows are not touched.
-    void EliminarAnimal(int idAnimal);
+    // Deletes the animal with every row that belongs to it (identification, stays, cross-
+    // fosterings, weanings, litter deaths, litters with their piglet links and breed, farrowings,
+    // heats and services, pregnancy checks, weighings, breed, entries, exits, valuations and
+    // traceability), each set after its deletion records, as one user action: true when the
+    // whole deletion was kept, false when it was undone. Other animals' rows are not touched.
+    bool EliminarAnimal(int idAnimal);
 
     // The object kept for the whole run for the operations that depend only on their arguments.
     static CAnimal& Predeterminado();
@@ -216,8 +219,9 @@ private:
     // Runs the construction again: new data access, every property at its initial value.
     void reiniciar();
     // Hands the held composition to the breed record, which derives it from the parents or
-    // prepares its write.
-    void RegistrarRazaAnimal();
+    // stores it. False when the file refused the write (an invalid composition is left
+    // unwritten and is no refusal).
+    bool RegistrarRazaAnimal();
     static QString textoFecha(const QDateTime& f);
     static QDate leerFecha(const QString& texto);
     void CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
@@ -226,7 +230,10 @@ private:
     std::unique_ptr<CAnimal> buscar(const QString& procedimiento, const QString& sql, const db::Parametros& parametros,
                                     bool BuscarPadre, bool cargaCompleta);
     double siguienteNumero();
-    void GrabarRaza();
+    // The score as the number the row stores: 0 when the text is empty; a text that is no
+    // number raises 13.
+    Variant puntajeComoNumero() const;
+    bool GrabarRaza();
     // Loads the animal's identification, lets `cambiar` set a column, and stores it.
     void guardarIdentificacion(const std::function<void(CIdentificacion&)>& cambiar);
 

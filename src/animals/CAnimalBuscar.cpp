@@ -6,6 +6,7 @@
 
 #include "animals/EstadoVentanaAnimal.h"
 #include "data/ConexionFinca.h"
+#include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
@@ -24,6 +25,13 @@ const QString SufijoParentesis = QStringLiteral(
     "(substr(Nombre, 1, length(?1) + 2) COLLATE NOCASE = ?1 || ' (' AND substr(Nombre, -1) = ')')");
 // The name itself, or with such an ending.
 const QString NombreOSufijo = "(Nombre = ?1 OR " + SufijoParentesis + ")";
+// Every name that begins with the text `inicio` (compared as the name column compares, without
+// regard to letter case), as a range the name's index can answer; the conditions above then
+// pick among those names.
+QString empiezaCon(const QString& inicio)
+{
+    return "(Nombre >= " + inicio + " AND Nombre < " + inicio + " || char(1114111))";
+}
 
 QString textoFechaDe(const Variant& v)
 {
@@ -34,8 +42,12 @@ QString textoFechaDe(const Variant& v)
 
 double CAnimal::siguienteNumero()
 {
-    const Variant mayor = gBaseDatos->conexion()->valorEscalar("SELECT max(IDAnimal) FROM Animales");
-    return mayor.esNull() ? -1 : mayor.toDouble() + 1000;
+    // The largest number the table ever held counts as well as the largest it holds now: a
+    // deleted animal's number is never given again.
+    const Variant mayor = gBaseDatos->conexion()->valorEscalar(
+        "SELECT max(coalesce((SELECT max(IDAnimal) FROM Animales), -1), "
+        "coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'Animales'), -1))");
+    return mayor.toDouble() < 0 ? -1 : mayor.toDouble() + 1000;
 }
 
 void CAnimal::CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
@@ -179,16 +191,18 @@ int CAnimal::BuscarAnimalNombreExisteCuenta(const QString& pNombre)
     int cuenta = 0;
     if (!t.paso(1, [&] {
             cuenta = static_cast<int>(gBaseDatos->conexion()
-                                          ->valorEscalar("SELECT count(*) FROM Animales WHERE " + NombreOSufijo
+                                          ->valorEscalar("SELECT count(*) FROM Animales WHERE " + empiezaCon("?1") + " AND ("
+                                                             + NombreOSufijo
                                                              + " OR (substr(Nombre, 1, length(?1)) COLLATE NOCASE = ?1 "
-                                                               "AND substr(Nombre, -1) = '-')",
+                                                               "AND substr(Nombre, -1) = '-'))",
                                                          {pNombre})
                                           .toLong());
         }))
         return 0;
     resultado = cuenta;
     t.paso(2, [&] {
-        auto rs = gBaseDatos->OpenRecordset("SELECT Nombre FROM Identificacion WHERE " + SufijoParentesis, {pNombre});
+        auto rs = gBaseDatos->OpenRecordset(
+            "SELECT Nombre FROM Identificacion WHERE " + empiezaCon("(?1 || ' (')") + " AND " + SufijoParentesis, {pNombre});
         if (rs->Eof())
             return;
         const QString nombre = rs->valor(0).toString();
@@ -251,14 +265,17 @@ bool CAnimal::cargarLocalizacion()
             const int principal = CPotrero::ObtenerIDPotreroPrincipal();
             if (principal < 0)
                 return;
-            resultado = bd->Execute("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (?,?,?)",
-                                    {principal, IDAnimal, FechaEntrada()});
+            // A stay the file refuses is reported: the save that places the animal must not
+            // count as done without it.
+            resultado = basDatos::EjecutarEnAccion(*bd, "INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada) VALUES (?,?,?)",
+                                                   {principal, IDAnimal, FechaEntrada()});
             return;
         }
         const QDate dia = primera.toDate().date();
-        resultado = bd->Execute("UPDATE Pastoreo SET FechaEntrada = ?, Modificado = ? WHERE IDAnimal = ? AND "
-                                "FechaEntrada >= ? AND FechaEntrada < ?",
-                                {FechaIngresoGranja(), Fecha::ahora(), IDAnimal, dia, dia.addDays(1)});
+        resultado = basDatos::EjecutarEnAccion(*bd,
+                                               "UPDATE Pastoreo SET FechaEntrada = ?, Modificado = ? WHERE IDAnimal = ? AND "
+                                               "FechaEntrada >= ? AND FechaEntrada < ?",
+                                               {FechaIngresoGranja(), Fecha::ahora(), IDAnimal, dia, dia.addDays(1)});
     });
     return resultado;
 }

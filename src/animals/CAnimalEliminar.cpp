@@ -1,9 +1,14 @@
-// Deleting an animal with the records that hang on it. Every set of rows is announced to the
-// synchronisation (its deletion records) before it is deleted; records of other animals, and
-// the links in which this animal is the piglet or the parent, stay.
+// Deleting an animal with every row of the farm file that belongs to it, as one user action:
+// each set of rows is announced to the synchronisation (its deletion records) before it is
+// deleted, and a deletion that fails undoes the whole action, so no animal is ever left half
+// deleted. Records of other animals, and the links in which this animal is the piglet, the
+// sire or the dam of another animal's record, stay: its number is never given again, so
+// nothing left under it can pass to a new animal.
 #include "animals/CAnimal.h"
 
-#include "common/RegistroEliminado.h"
+#include "data/AccionUsuario.h"
+#include "data/ConexionFinca.h"
+#include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
@@ -13,66 +18,98 @@
 namespace {
 
 struct Paso {
-    int numeroTabla;      // synchronisation number, which names the table
+    int numeroTabla;       // synchronisation number, which names the table
     const char* columnaGuid;
-    const char* condicion;  // over the table's own columns; one parameter, the animal
+    const char* condicion; // over the table's own columns; one parameter, the animal
+    bool tambienDeLotes;   // on a farm worked by lots the table also holds the lots' rows
 };
 
-// In this order: the animal's row first; the piglet links of her litters (step 8) must go
-// before the litters they join.
-constexpr Paso Antes[] = {
-    {10, "GuidAnimal", "IDAnimal = ?"},
-    {52, "GuidIdentificacion", "IDAnimal = ?"},
-    {98, "GuidPastoreo", "IDAnimal = ?"},
-    {16, "GuidAtete", "IDAnimalEntrega = ?"},
-    {16, "GuidAtete", "IDAnimalRecibe = ?"},
-    {22, "GuidDesteteCamada", "IDAnimal = ?"},
-    {23, "GuidMuerteCamada", "IDAnimal = ?"},
-};
-constexpr Paso Despues[] = {
-    {20, "GuidCamada", "IDAnimal = ?"},
-    {97, "GuidParto", "IDAnimal = ?"},
-    {19, "GuidCalorServicio", "IDAnimal = ?"},
+const char* const DeSusCamadas = "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = ?)";
+
+// In this order: the animal's row first; what hangs on her litters before the litters.
+constexpr Paso Pasos[] = {
+    {10, "GuidAnimal", "IDAnimal = ?", false},
+    {52, "GuidIdentificacion", "IDAnimal = ?", false},
+    {98, "GuidPastoreo", "IDAnimal = ?", false},
+    {16, "GuidAtete", "IDAnimalEntrega = ?", false},
+    {16, "GuidAtete", "IDAnimalRecibe = ?", false},
+    {22, "GuidDesteteCamada", "IDAnimal = ?", false},
+    {23, "GuidMuerteCamada", "IDAnimal = ?", false},
+    {21, "GuidCamadaCria", DeSusCamadas, false},
+    {24, "GuidRazaCamada", DeSusCamadas, false},
+    {20, "GuidCamada", "IDAnimal = ?", false},
+    {97, "GuidParto", "IDAnimal = ?", false},
+    {19, "GuidCalorServicio", "IDAnimal = ?", false},
+    {96, "GuidPalpacion", "IDAnimal = ?", false},
+    {102, "GuidPesaje", "IDAnimal = ?", true},
+    {12, "GuidAnimalRaza", "IDAnimal = ?", true},
+    {11, "GuidAnimalEntrada", "IDAnimal = ?", false},
+    {13, "GuidAnimalSalida", "IDAnimal = ?", false},
+    {14, "GuidAnimalValorizacion", "IDAnimal = ?", false},
+    {126, "GuidTrazabilidad", "IDAnimal = ?", false},
+    {113, "GuidSecado", "IDAnimal = ?", false},
+    {29, "GuidCondicionCorporal", "IDAnimal = ?", false},
+    {31, "GuidControlLechero", "IDAnimal = ?", false},
+    {33, "GuidCurativa", "IDAnimal = ?", true},
+    {105, "GuidPreventivaAplicada", "IDAnimal = ?", true},
+    // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
 
 } // namespace
 
-void CAnimal::EliminarAnimal(int idAnimal)
+bool CAnimal::EliminarAnimal(int idAnimal)
 {
     Trampa t(QStringLiteral("EliminarAnimal"), QStringLiteral("cAnimal"));
     std::unique_ptr<IDataBase> bd;
     if (!t.paso(0, [&] { bd = basFactories::ObtenerBaseDatos(1); }))
-        return;
+        return false;
+    AccionUsuario accion(*bd);
     const db::Parametros id{idAnimal};
+    // On a farm worked by lots a weighing or a breed composition under this number may be a
+    // lot's: those stay with the lot.
+    const bool porLotes = gModoFinca == 1;
 
-    auto borrar = [&](const Paso& p) {
-        const QString tabla = basSincronizador::ObtenerNombreTabla(p.numeroTabla);
-        const QString condicion = QString::fromLatin1(p.condicion);
-        if (!t.paso(0, [&] {
-                basFunciones::RegistrarEliminadosPorCondicion(p.numeroTabla, QString::fromLatin1(p.columnaGuid), condicion,
-                                                              *bd, id);
-            }))
-            return false;
-        return t.paso(0, [&] { bd->Execute("DELETE FROM " + db::citarIdentificador(tabla) + " WHERE " + condicion, id); });
-    };
-
-    for (const Paso& p : Antes)
-        if (!borrar(p))
-            return;
-
-    // The piglet links of her litters, through the litters.
-    const QString deSusCamadas = QStringLiteral("IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = ?)");
+    // Its number is never given again: the engine keeps the largest number the table held, and
+    // a farm file whose table it does not keep that way gets the number kept here.
+    bool guardado = false;
     if (!t.paso(0, [&] {
-            bd->Execute("INSERT INTO RegistroEliminado (NombreTabla, FechaModificacion, GuidRegistro) "
-                        "SELECT ?, ?, cc.GuidCamadaCria FROM CamadaCria cc INNER JOIN Camada c ON c.IDCamada = cc.IDCamada "
-                        "WHERE c.IDAnimal = ?",
-                        {QStringLiteral("CamadaCria"), Fecha::ahora(), idAnimal});
-        }))
-        return;
-    if (!t.paso(0, [&] { bd->Execute("DELETE FROM CamadaCria WHERE " + deSusCamadas, id); }))
-        return;
+            basDatos::EjecutarEnAccion(*bd,
+                                       "INSERT INTO sqlite_sequence (name, seq) SELECT 'Animales', 0 WHERE NOT EXISTS "
+                                       "(SELECT 1 FROM sqlite_sequence WHERE name = 'Animales') AND EXISTS "
+                                       "(SELECT 1 FROM Animales WHERE IDAnimal = ?)",
+                                       id);
+            guardado = basDatos::EjecutarEnAccion(
+                *bd, "UPDATE sqlite_sequence SET seq = ?1 WHERE name = 'Animales' AND seq < ?1 AND EXISTS "
+                     "(SELECT 1 FROM Animales WHERE IDAnimal = ?1)",
+                id);
+        })
+        || !guardado)
+        return false;
 
-    for (const Paso& p : Despues)
-        if (!borrar(p))
-            return;
+    for (const Paso& p : Pasos) {
+        if (p.tambienDeLotes && porLotes)
+            continue;
+        const QString tabla = db::citarIdentificador(basSincronizador::ObtenerNombreTabla(p.numeroTabla));
+        const QString condicion = QString::fromLatin1(p.condicion);
+        // The records, then the rows, each refusal reported. A step that was not done undoes
+        // the whole action, even when the user chose to go on: the animal is deleted whole or
+        // not at all, and no record is kept of a row that stays nor a row deleted unrecorded.
+        bool hecho = false;
+        if (!t.paso(0, [&] {
+                hecho = basDatos::EjecutarEnAccion(
+                    *bd,
+                    "INSERT INTO RegistroEliminado (NombreTabla, FechaModificacion, GuidRegistro) SELECT ?, ?, "
+                        + db::citarIdentificador(QString::fromLatin1(p.columnaGuid)) + " FROM " + tabla + " WHERE " + condicion,
+                    {basSincronizador::ObtenerNombreTabla(p.numeroTabla), Fecha::ahora(), idAnimal});
+            })
+            || !hecho)
+            return false;
+        hecho = false;
+        if (!t.paso(0, [&] {
+                hecho = basDatos::EjecutarEnAccion(*bd, "DELETE FROM " + tabla + " WHERE " + condicion, id);
+            })
+            || !hecho)
+            return false;
+    }
+    return accion.confirmar(t, 0);
 }

@@ -6,6 +6,7 @@
 #include "animals/CIdentificacion.h"
 #include "animals/CRazaAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/IDataBase.h"
@@ -60,6 +61,16 @@ bool CAnimal::GrabarAnimal()
 {
     Trampa t("GrabarAnimal", Objeto);
     auto paso = [&](int n, const std::function<void()>& cuerpo) { return t.paso(n, cuerpo); };
+    // The whole save is one user action: a leave anywhere in it undoes every row written so far.
+    AccionUsuario accion(*m_ado);
+    const SentenciaPendiente pendienteAntes = gSQLRazaPendiente;
+    // A statement the data access refused (reported there, and passed over by the user) means
+    // the animal was not stored as asked.
+    bool rechazada = false;
+    auto ejecutar = [&](const QString& sql, const db::Parametros& valores) {
+        if (!m_ado->Execute(sql, valores))
+            rechazada = true;
+    };
     bool cambio = false;
     FechaSalidaTemp = Variant::null();
 
@@ -76,8 +87,8 @@ bool CAnimal::GrabarAnimal()
             // gives that row the new animal's values.
             m_ado->Execute("INSERT INTO Animales (Nombre, Presente, Nacimiento, Motivodeingreso, IDAnimal) VALUES (?,?,?,?,?)",
                            valores);
-            m_ado->Execute("UPDATE Animales SET Nombre = ?, Presente = ?, Nacimiento = ?, Motivodeingreso = ? WHERE IDAnimal = ?",
-                           valores);
+            ejecutar("UPDATE Animales SET Nombre = ?, Presente = ?, Nacimiento = ?, Motivodeingreso = ? WHERE IDAnimal = ?",
+                     valores);
         }))
         return false;
 
@@ -104,7 +115,7 @@ bool CAnimal::GrabarAnimal()
                     return;
                 const db::Parametros entrada = {fechaSQL(m_fechaIngresoGranja), IDAnimal, idMotivoIngreso};
                 if (EsNuevoAnimal && Presente) {
-                    m_ado->Execute("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
+                    ejecutar("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
                     return;
                 }
                 if (!difiere(col(0), idMotivoIngreso))
@@ -113,12 +124,12 @@ bool CAnimal::GrabarAnimal()
                     "SELECT IDEntradaAnimales FROM EntradaAnimales WHERE IDAnimal = ? ORDER BY IDEntradaAnimales DESC LIMIT 1",
                     {IDAnimal});
                 if (ultima.esNull()) {
-                    m_ado->Execute("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
+                    ejecutar("INSERT INTO EntradaAnimales (Fecha, IDAnimal, IDMotivoEntrada) VALUES (?,?,?)", entrada);
                     return;
                 }
                 // The newest entry is the one the motive belongs to.
-                m_ado->Execute("UPDATE EntradaAnimales SET IDMotivoEntrada = ?, Fecha = ? WHERE IDEntradaAnimales = ?",
-                               {idMotivoIngreso, fechaSQL(m_fechaIngresoGranja), ultima});
+                ejecutar("UPDATE EntradaAnimales SET IDMotivoEntrada = ?, Fecha = ? WHERE IDEntradaAnimales = ?",
+                         {idMotivoIngreso, fechaSQL(m_fechaIngresoGranja), ultima});
                 cambio = true;
             }))
             return false;
@@ -128,9 +139,9 @@ bool CAnimal::GrabarAnimal()
                 if (IDMotivoSalida != -1 && motivoSalidaNum != IDMotivoSalida) {
                     cambio = true;
                     if (formaFecha(col(7)) == formaFecha(sFechaSalidaGranja))
-                        m_ado->Execute("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
-                                       "WHERE IDAnimal = ?",
-                                       {fechaSQL(sFechaSalidaGranja), IDMotivoSalida, Fecha::ahora(), IDAnimal});
+                        ejecutar("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
+                                 "WHERE IDAnimal = ?",
+                                 {fechaSQL(sFechaSalidaGranja), IDMotivoSalida, Fecha::ahora(), IDAnimal});
                 }
                 if (IDMotivoSalida == 0)
                     sFechaSalidaGranja.clear();
@@ -148,25 +159,25 @@ bool CAnimal::GrabarAnimal()
                             basFunciones::RegistrarEliminadosPorCondicion(TablaSalidaAnimales, QStringLiteral("GuidAnimalSalida"),
                                                                           QStringLiteral("IDAnimal = ? AND Fecha = ?"), *m_ado,
                                                                           deLaSalida);
-                            m_ado->Execute("DELETE FROM SalidaAnimales WHERE IDAnimal = ? AND Fecha = ?", deLaSalida);
-                            m_ado->Execute("UPDATE Pastoreo SET FechaSalida = NULL, Modificado = ? WHERE IDAnimal = ? AND "
-                                           "FechaSalida = ?",
-                                           {Fecha::ahora(), IDAnimal, anterior});
+                            ejecutar("DELETE FROM SalidaAnimales WHERE IDAnimal = ? AND Fecha = ?", deLaSalida);
+                            ejecutar("UPDATE Pastoreo SET FechaSalida = NULL, Modificado = ? WHERE IDAnimal = ? AND "
+                                     "FechaSalida = ?",
+                                     {Fecha::ahora(), IDAnimal, anterior});
                         }
-                        m_ado->Execute("UPDATE Animales SET Fechadesalida = NULL, MotivoSalida = NULL, Presente = -1, "
-                                       "Modificado = ? WHERE IDAnimal = ?",
-                                       {Fecha::ahora(), IDAnimal});
+                        ejecutar("UPDATE Animales SET Fechadesalida = NULL, MotivoSalida = NULL, Presente = -1, "
+                                 "Modificado = ? WHERE IDAnimal = ?",
+                                 {Fecha::ahora(), IDAnimal});
                     } else if (motivoSalidaNum == IDMotivoSalida) {
                         // The exit moved to another date: its record and the closed stay move too.
                         const Variant anterior = col(7);
                         const Variant nueva = fechaSQL(sFechaSalidaGranja);
-                        m_ado->Execute("UPDATE SalidaAnimales SET Fecha = ?, Modificado = ? WHERE IDAnimal = ? AND Fecha = ?",
-                                       {nueva, Fecha::ahora(), IDAnimal, anterior});
-                        m_ado->Execute("UPDATE Pastoreo SET FechaSalida = ?, Modificado = ? WHERE IDAnimal = ? AND FechaSalida = ?",
-                                       {nueva, Fecha::ahora(), IDAnimal, anterior});
-                        m_ado->Execute("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
-                                       "WHERE IDAnimal = ?",
-                                       {nueva, IDMotivoSalida, Fecha::ahora(), IDAnimal});
+                        ejecutar("UPDATE SalidaAnimales SET Fecha = ?, Modificado = ? WHERE IDAnimal = ? AND Fecha = ?",
+                                 {nueva, Fecha::ahora(), IDAnimal, anterior});
+                        ejecutar("UPDATE Pastoreo SET FechaSalida = ?, Modificado = ? WHERE IDAnimal = ? AND FechaSalida = ?",
+                                 {nueva, Fecha::ahora(), IDAnimal, anterior});
+                        ejecutar("UPDATE Animales SET Fechadesalida = ?, MotivoSalida = ?, Presente = 0, Modificado = ? "
+                                 "WHERE IDAnimal = ?",
+                                 {nueva, IDMotivoSalida, Fecha::ahora(), IDAnimal});
                     }
                 }
                 const std::pair<int, double> opcionales[] = {{9, IDPadre},          {10, IDMadre},         {11, idTipoDestete},
@@ -228,7 +239,7 @@ bool CAnimal::GrabarAnimal()
                                       Color,
                                       NumeroAsociacionPadre,
                                       NumeroAsociacionMadre,
-                                      Puntaje.isEmpty() ? Variant(0) : Variant(Puntaje),
+                                      puntajeComoNumero(),
                                       EsReproductor,
                                       EsEmbrion,
                                       EsEmbrion ? Variant(IdMadreReceptora) : Variant(0),
@@ -266,8 +277,11 @@ bool CAnimal::GrabarAnimal()
             for (const QString& c : columnas)
                 asignaciones << c + " = ?";
             valores.push_back(IDAnimal);
-            m_ado->Execute("UPDATE Animales SET " + asignaciones.join(", ") + " WHERE IDAnimal = ?", valores);
-            AsignarFamilia(static_cast<int>(std::lround(IDAnimal)), Familia);
+            ejecutar("UPDATE Animales SET " + asignaciones.join(", ") + " WHERE IDAnimal = ?", valores);
+            // The family is looked up on the shared object, never on this one: a lookup whose
+            // data access is no longer valid starts its object afresh, which would wipe the
+            // animal in the middle of its save.
+            Predeterminado().AsignarFamilia(static_cast<int>(std::lround(IDAnimal)), Familia);
             if (!EsPajilla)
                 cargarLocalizacion();
         }))
@@ -279,15 +293,16 @@ bool CAnimal::GrabarAnimal()
                 const bool sinPartos =
                     gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Partos WHERE IDAnimal = ?", {IDAnimal}).toLong() == 0;
                 if (sinPartos)
-                    m_ado->Execute("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,?)",
-                                   {IDAnimal, NumeroParto, NumeroParto == "0" ? Variant::null() : fechaSQL(m_fechaParto)});
+                    ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,?)",
+                             {IDAnimal, NumeroParto, NumeroParto == "0" ? Variant::null() : fechaSQL(m_fechaParto)});
             }))
             return false;
     } else if (Sexo) {
         if (!paso(41, [&] {
                 CParto parto;
                 parto.IDAnimal = static_cast<int32_t>(std::lround(IDAnimal));
-                parto.CrearPartoCero();
+                if (!parto.CrearPartoCero())
+                    rechazada = true;
             }))
             return false;
         // An unchanged female handed a parity number without its date gets that parity, undated.
@@ -300,7 +315,7 @@ bool CAnimal::GrabarAnimal()
                                           .toLong()
                                       > 0;
                    if (!tiene)
-                       m_ado->Execute("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,NULL)", {IDAnimal, NumeroParto});
+                       ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,NULL)", {IDAnimal, NumeroParto});
                }))
             return false;
     }
@@ -308,27 +323,36 @@ bool CAnimal::GrabarAnimal()
     if (!paso(46, [&] {
             const auto actualizar = [&](double id, const QString& numero) {
                 if (id != -1 && id != 0)
-                    m_ado->Execute("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?", {numero, Fecha::ahora(), id});
+                    ejecutar("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?", {numero, Fecha::ahora(), id});
             };
             actualizar(IDPadre, NumeroAsociacionPadre);
             actualizar(IDMadre, NumeroAsociacionMadre);
         }))
         return false;
-    if (!paso(47, [&] { GrabarRaza(); }))
+    // A composition the file refused is a failure of the save, reported like any other.
+    if (!paso(47, [&] {
+            if (!GrabarRaza())
+                throw ErrorEjecucion(NumError::NoActualizable, "Error guardando la raza del animal.");
+        }))
         return false;
     if (!paso(50, [&] {
             if (!gSQLRazaPendiente.vacia()) {
-                m_ado->Execute(gSQLRazaPendiente.sql, gSQLRazaPendiente.valores);
+                ejecutar(gSQLRazaPendiente.sql, gSQLRazaPendiente.valores);
                 gSQLRazaPendiente.limpiar();
             }
         }))
         return false;
-    return t.fallos() == 0;
+    if (!accion.confirmar(t, 49)) {
+        // Undone: the breed write that was pending before the save is pending again.
+        gSQLRazaPendiente = pendienteAntes;
+        return false;
+    }
+    return t.fallos() == 0 && !rechazada;
 }
 
-void CAnimal::GrabarRaza()
+bool CAnimal::GrabarRaza()
 {
-    RegistrarRazaAnimal();
+    return RegistrarRazaAnimal();
 }
 
 void CAnimal::GrabarSoloNombre()

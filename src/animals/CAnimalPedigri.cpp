@@ -163,8 +163,11 @@ std::unique_ptr<CAnimal> CAnimal::BuscarAnimalIdAnimalNombreYRegistroA(const QSt
         });
     };
     int porNombre = 0, porOrejera = 0, porRegistro = 0;
+    // The two names are searched apart, so that each is found through its own index.
     if (!primero("SELECT a.IDAnimal FROM Animales a INNER JOIN Identificacion i ON i.IDAnimal = a.IDAnimal "
-                 "WHERE a.Nombre = ?1 OR i.Nombre = ?1",
+                 "WHERE a.Nombre = ?1 UNION ALL "
+                 "SELECT a.IDAnimal FROM Animales a INNER JOIN Identificacion i ON i.IDAnimal = a.IDAnimal "
+                 "WHERE i.Nombre = ?1",
                  nombre, porNombre)
         || !primero("SELECT a.IDAnimal FROM Animales a INNER JOIN Identificacion i ON i.IDAnimal = a.IDAnimal "
                     "WHERE i.Orejera = ?",

@@ -1,6 +1,7 @@
 #include "animals/CIdentificacion.h"
 
 #include "animals/CAnimal.h"
+#include "data/AccionUsuario.h"
 #include "data/CargarPropiedad.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
@@ -178,7 +179,9 @@ bool CIdentificacion::Guardar()
             }
         });
     };
-    const bool ok = paso([&] {
+    // The row and its values land together: a leave after the insert undoes it.
+    std::unique_ptr<AccionUsuario> accion;
+    const bool ok = paso([&] { accion = std::make_unique<AccionUsuario>(base(BaseDeDatos).conexion()); }) && paso([&] {
         if (base(BaseDeDatos).OpenRecordset("SELECT IDAnimal FROM Identificacion WHERE IDAnimal = ?", {IDAnimal})->Eof())
             base(BaseDeDatos).Execute("INSERT INTO Identificacion (IDAnimal) VALUES (?)", {IDAnimal}, db::BaseDatosDAO::dbFailOnError);
     }) && paso([&] {
@@ -189,7 +192,7 @@ bool CIdentificacion::Guardar()
                              db::BaseDatosDAO::dbFailOnError);
     });
     // A row that was not written is not reported as stored, even when the user went on.
-    return ok && t.fallos() == 0;
+    return ok && accion->confirmar(t, 1) && t.fallos() == 0;
 }
 
 QString CIdentificacion::GrabarSiniiga(const QString& numeroNacional)

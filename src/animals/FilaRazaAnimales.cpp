@@ -1,5 +1,6 @@
 #include "animals/FilaRazaAnimales.h"
 
+#include "data/AccionUsuario.h"
 #include "data/CargarPropiedad.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
@@ -71,6 +72,9 @@ bool FilaRazaAnimales::guardar(bool insertarComposicion)
         }))
         return false;
 
+    // The row and its composition land together: a row inserted with its id alone is never
+    // left behind by a refused or abandoned update.
+    AccionUsuario accion(*m_bd);
     bool hecho = true;
     if (!existe && !t.paso(1, [&] {
             if (insertarComposicion) {
@@ -97,6 +101,9 @@ bool FilaRazaAnimales::guardar(bool insertarComposicion)
                                   valores) && hecho;
         }))
         return false;
-    // A statement the data access refused is a failed save, even when nothing was raised.
-    return hecho && t.fallos() == 0;
+    // A statement the data access refused is a failed save, even when nothing was raised, and
+    // leaves nothing written.
+    if (!hecho)
+        return false;
+    return accion.confirmar(t, 1) && t.fallos() == 0;
 }

@@ -11,6 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+constexpr int AnchoVentana = 340;  // pixels
+
+} // namespace
+
 frmBuscarAnimal::frmBuscarAnimal(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmBuscarAnimal");
@@ -32,6 +38,11 @@ frmBuscarAnimal::frmBuscarAnimal(QWidget* parent) : QDialog(parent)
     capa->addWidget(cmdAbrirAnimal, 0, Qt::AlignRight);
 
     connect(cmdAbrirAnimal, &QPushButton::clicked, this, [this] { BuscarAnimal(); });
+    // Wide enough for its title beside the title bar's buttons and for long names in the list;
+    // as tall as its controls need.
+    setMinimumWidth(AnchoVentana);
+    cboIdentifica->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboIdentifica->setMinimumContentsLength(24);
 
     ConfigurarFormulario();
     CargarLista();

@@ -2,9 +2,11 @@
 #include "animals/frmIdentificaciones.h"
 
 #include "common/basDisenoVentanas.h"
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/Fecha.h"
+#include "platform/core/Twips.h"
 #include "platform/grid/Column.h"
 #include "platform/grid/DataGrid.h"
 
@@ -17,6 +19,24 @@ namespace {
 const QString Objeto = QStringLiteral("frmIdentificaciones");
 constexpr int ColumnaIDIdentificacion = 0;
 constexpr int ColumnaIDAnimal = 1;
+
+// What the user reads over the identification columns; a column that the farm added for an
+// identification type of its own is headed by the type's name.
+constexpr std::pair<const char*, const char*> Titulos[] = {
+    {"Nombre", "Nombre"},
+    {"Orejera", "Orejera"},
+    {"IdentificacionNacional", "Identificación Nacional"},
+    {"IdentificacionSanitaria", "Identificación Sanitaria"},
+    {"CertificadoADN", "Certificado ADN"},
+    {"Otra", "Otra"},
+    {"Creado", "Creado"},
+    {"Modificado", "Modificado"},
+    {"GuidIdentificacion", "GUID"},
+};
+
+// Room around a caption or value so that neither touches the column's edges.
+constexpr int MargenColumna = 12;
+constexpr int AnchoMinimo = 1500;  // twips
 
 } // namespace
 
@@ -35,11 +55,13 @@ frmIdentificaciones::frmIdentificaciones(QWidget* padre) : QDialog(padre)
     pie->addStretch();
     pie->addWidget(cmdCerrar);
     capa->addLayout(pie);
-    resize(760, 480);
+    resize(980, 480);
 
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::accept);
     connect(grdIdentificaciones, &grid::DataGrid::BeforeColUpdate, this,
             [this](int col, const Variant&, bool&) { grdIdentificaciones_BeforeColUpdate(col); });
+    connect(grdIdentificaciones, &grid::DataGrid::BeforeUpdate, this,
+            [this](bool& cancel) { grdIdentificaciones_BeforeUpdate(cancel); });
     connect(grdIdentificaciones, &grid::DataGrid::AfterUpdate, this, [this] { grdIdentificaciones_AfterUpdate(); });
     connect(grdIdentificaciones, &grid::DataGrid::HeadClick, this,
             [this](int col) { grdIdentificaciones_HeadClick(col); });
@@ -49,7 +71,18 @@ frmIdentificaciones::~frmIdentificaciones() = default;
 
 void frmIdentificaciones::abrir(const QString& sql)
 {
+    m_sql = sql;
     m_rs = gConexionADO->abrirRecordset(sql);
+}
+
+void frmIdentificaciones::releer()
+{
+    Trampa t(QStringLiteral("releer"), Objeto);
+    if (t.paso(1, [&] {
+            abrir(m_sql);
+            grdIdentificaciones->setDataSource(m_rs);
+        }))
+        AlistarRejilla();
 }
 
 void frmIdentificaciones::Form_Load()
@@ -96,7 +129,26 @@ void frmIdentificaciones::AlistarRejilla()
         return;
     if (!t.paso(2, [&] { grdIdentificaciones->Columns(ColumnaIDIdentificacion).setVisible(false); }))
         return;
-    t.paso(3, [&] { grdIdentificaciones->Columns(ColumnaIDAnimal).setVisible(false); });
+    if (!t.paso(3, [&] { grdIdentificaciones->Columns(ColumnaIDAnimal).setVisible(false); }))
+        return;
+    t.paso(3, [&] { rotularColumnas(); });
+}
+
+void frmIdentificaciones::rotularColumnas()
+{
+    grid::DataGrid& g = *grdIdentificaciones;
+    for (int i = 0; i < g.ColumnsCount(); ++i) {
+        grid::Column& columna = g.Columns(i);
+        if (!columna.Visible())
+            continue;
+        for (const auto& [campo, titulo] : Titulos)
+            if (columna.DataField() == QLatin1String(campo))
+                columna.setCaption(QString::fromUtf8(titulo));
+        // As wide as its caption and the values in view, and never narrower than the grid's
+        // usual column, so that a short caption still leaves room to type an identification.
+        g.resizeColumnToContents(i);
+        columna.setWidth(std::max(AnchoMinimo, twips::desdePixeles(g.columnWidth(i) + MargenColumna)));
+    }
 }
 
 void frmIdentificaciones::grdIdentificaciones_BeforeColUpdate(int col)
@@ -109,25 +161,43 @@ void frmIdentificaciones::grdIdentificaciones_BeforeColUpdate(int col)
     m_animalPendiente = grdIdentificaciones->Columns(ColumnaIDAnimal).Value().toInt32();
 }
 
+void frmIdentificaciones::grdIdentificaciones_BeforeUpdate(bool& cancel)
+{
+    if (cancel)
+        return;
+    // An action left open by a row whose write failed holds nothing: it goes first.
+    m_accion.reset();
+    m_accion = std::make_unique<AccionUsuario>();
+}
+
 void frmIdentificaciones::grdIdentificaciones_AfterUpdate()
 {
     Trampa t(QStringLiteral("grdIdentificaciones_AfterUpdate"), Objeto);
-    if (!m_nombrePendiente.isEmpty()
-        && !t.paso(0, [&] {
-               gConexionADO->Execute("UPDATE Animales SET Nombre = ?, Modificado = ? WHERE IDAnimal = ?",
-                                     {m_nombrePendiente, Fecha::ahora(), m_animalPendiente});
-           }))
-        return;
-    // The row just written is stamped in the table itself: the grid's copy of the row would
-    // otherwise take the stamp only with the row's next write.
-    if (!t.paso(0, [&] {
+    auto escribir = [&] {
+        if (!m_nombrePendiente.isEmpty()
+            && !t.paso(0, [&] {
+                   gConexionADO->Execute("UPDATE Animales SET Nombre = ?, Modificado = ? WHERE IDAnimal = ?",
+                                         {m_nombrePendiente, Fecha::ahora(), m_animalPendiente});
+               }))
+            return false;
+        // The row just written is stamped in the table itself: the grid's copy of the row would
+        // otherwise take the stamp only with the row's next write.
+        return t.paso(0, [&] {
             const Variant id = grdIdentificaciones->Columns(ColumnaIDIdentificacion).Value();
             gConexionADO->Execute("UPDATE Identificacion SET Modificado = ? WHERE IDIdentificacion = ?",
                                   {Fecha::ahora(), id});
-        }))
-        return;
+        });
+    };
+    const bool escrito = escribir() && (!m_accion || m_accion->confirmar(t, 0));
     m_nombrePendiente.clear();
     m_animalPendiente = 0;
+    if (escrito) {
+        m_accion.reset();
+        return;
+    }
+    // Left: the row goes back to what the file held, and the grid shows it so.
+    m_accion.reset();
+    releer();
 }
 
 void frmIdentificaciones::grdIdentificaciones_HeadClick(int col)
@@ -154,5 +224,6 @@ void frmIdentificaciones::done(int resultado)
 {
     // A row left with edits is written as the window closes.
     grdIdentificaciones->confirmarFila();
+    m_accion.reset();
     QDialog::done(resultado);
 }

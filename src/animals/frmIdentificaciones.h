@@ -1,10 +1,12 @@
 // The identifications of all animals in one editable grid over `Identificacion`. Editing the
-// column that the farm uses as the animal's name renames the animal in `Animales` as well.
+// column that the farm uses as the animal's name renames the animal in `Animales` as well; the
+// row and the animal's name are written as one user action.
 #pragma once
 
 #include <QDialog>
 #include <memory>
 
+class AccionUsuario;
 class QPushButton;
 class Variant;
 
@@ -23,7 +25,8 @@ public:
 
     // Binds the grid to every identification row and finds the name column.
     void Form_Load();
-    // The grid's fixed layout: no adding or deleting of rows, the two keys hidden.
+    // The grid's fixed layout: no adding or deleting of rows, the two keys hidden, the other
+    // columns captioned and wide enough for their captions and values.
     void AlistarRejilla();
 
     // The `Identificacion` column that holds the animal's name; empty when the farm's chosen
@@ -35,6 +38,7 @@ public:
 
     // Grid events.
     void grdIdentificaciones_BeforeColUpdate(int col);
+    void grdIdentificaciones_BeforeUpdate(bool& cancel);
     void grdIdentificaciones_AfterUpdate();
     void grdIdentificaciones_HeadClick(int col);
 
@@ -43,8 +47,16 @@ protected:
 
 private:
     void abrir(const QString& sql);
+    // Readable captions, and widths that show each caption and the values whole.
+    void rotularColumnas();
+    // Binds the grid to the rows again, as the farm file holds them.
+    void releer();
 
     std::shared_ptr<db::Recordset> m_rs;
+    QString m_sql;
+    // The write of the row being left, open from before the row is written until its
+    // animal's name is written too.
+    std::unique_ptr<AccionUsuario> m_accion;
     QString m_columnaNombre;
     QString m_nombrePendiente;
     int m_animalPendiente = 0;

@@ -1,4 +1,5 @@
 // Hatoris: the desktop program.
+#include "platform/core/Idioma.h"
 #include "shell/RegistroFabricasPrograma.h"
 #include "shell/frmPrincipal.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("TELMAR");
     QCoreApplication::setApplicationName("Hatoris");
+    idioma::instalar();
     shell::registrarFabricas();
     frmPrincipal ventana;
     ventana.MDIForm_Load();

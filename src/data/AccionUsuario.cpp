@@ -8,6 +8,10 @@
 
 namespace {
 
+// One process, one thread: the scopes open now, and whether the action they make up was given up.
+int gAccionesAbiertas = 0;
+bool gAccionAbandonada = false;
+
 std::shared_ptr<db::Conexion> conexionFinca()
 {
     return gBaseDatos ? gBaseDatos->conexion() : nullptr;
@@ -32,6 +36,7 @@ AccionUsuario::AccionUsuario(std::shared_ptr<db::Conexion> conexion)
         return;
     m_conexion->empezarAccion();
     m_abierta = true;
+    ++gAccionesAbiertas;
 }
 
 AccionUsuario::~AccionUsuario()
@@ -39,17 +44,40 @@ AccionUsuario::~AccionUsuario()
     deshacer();
 }
 
+bool AccionUsuario::abandonada()
+{
+    return gAccionAbandonada;
+}
+
+void AccionUsuario::abandonar()
+{
+    if (gAccionesAbiertas > 0)
+        gAccionAbandonada = true;
+}
+
+void AccionUsuario::cerrar()
+{
+    m_abierta = false;
+    if (--gAccionesAbiertas == 0)
+        gAccionAbandonada = false;
+}
+
 void AccionUsuario::confirmar()
 {
     if (m_confirmada)
         return;
+    // The user already chose to leave: the action is undone without a further question.
+    if (m_abierta && gAccionAbandonada) {
+        deshacer();
+        return;
+    }
     if (!m_abierta) {
         if (!m_conexion)
             return; // no farm file: there was nothing to keep
         throw ErrorEjecucion(NumError::AccionPerdida,
                              "La operación se deshizo por un fallo anterior; no se guardó ninguno de sus cambios.");
     }
-    m_abierta = false;
+    cerrar();
     m_conexion->confirmarAccion(); // undoes the action itself when it fails
     m_confirmada = true;
 }
@@ -63,7 +91,7 @@ void AccionUsuario::deshacer()
 {
     if (!m_abierta)
         return;
-    m_abierta = false;
+    cerrar();
     if (m_conexion->abierta())
         m_conexion->deshacerAccion();
 }

@@ -33,7 +33,8 @@ public:
     AccionUsuario& operator=(const AccionUsuario&) = delete;
 
     // Keeps what the action wrote. Raises the engine's error when it cannot (the transaction was
-    // lost to a disk failure, or the commit failed); the action is then undone whole.
+    // lost to a disk failure, or the commit failed); the action is then undone whole. An action
+    // the user left is undone without a word: the user was already asked.
     void confirmar();
     // The same as a step of a procedure: the failure goes to the central handler, and the answer
     // is true only when the action was really kept.
@@ -44,7 +45,14 @@ public:
     bool abierta() const { return m_abierta; }
     bool confirmada() const { return m_confirmada; }
 
+    // True while an action is open and the handler was answered leave inside it.
+    static bool abandonada();
+    // Gives up the action in progress (nothing happens when none is open).
+    static void abandonar();
+
 private:
+    void cerrar();
+
     std::shared_ptr<db::Conexion> m_conexion;
     bool m_abierta = false;
     bool m_confirmada = false;

@@ -1,5 +1,6 @@
 #include "data/CDataBaseTools.h"
 
+#include "data/ArchivoFinca.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -7,19 +8,18 @@
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/fs/ArchivosTemporales.h"
+#include "platform/fs/ReemplazoArchivo.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <cstdio>
+#include <optional>
 
 namespace {
 
 constexpr const char* Objeto = "CDataBaseTools";
-// The engine's number for a copy whose destination already exists.
-constexpr int BaseDatosYaExiste = 3204;
 
-// A farm file that is closed cleanly leaves no journal beside it; one that does is still in
-// use (or was left by a crash), and its pages in the journal would be lost by a replacement.
+// A copy that was closed cleanly leaves no journal beside it: one that does is not whole
+// without it, and the journal would not follow the copy into its place.
 bool tieneDiarioPendiente(const QString& ruta)
 {
     const QFileInfo wal(ruta + "-wal");
@@ -57,24 +57,29 @@ bool CDataBaseTools::compactar(const QString& ruta)
     const QString carpeta = QFileInfo(ruta).absolutePath();
     const QString copia = carpeta + "/" + NombreCopiaCompactada;
     const QString clave = gClaveBaseDatos;
-    bool copiaCreada = false;
-    bool listo = false;
 
+    // The leftover of an interrupted compaction of this program goes without a word; any other
+    // file under the copy's name is somebody's: neither overwritten nor removed, and the user
+    // reads why the compaction does not go ahead.
+    if (QFileInfo::exists(copia) && !fs::ArchivosTemporales::esHuerfano(copia)) {
+        const QString motivo = fs::ArchivosTemporales::enUso(copia)
+            ? "Otra compactación de esta carpeta está en curso y escribe el archivo '" + copia + "'."
+            : "Ya existe el archivo '" + copia + "', que no es de una compactación de este programa. Muévalo o "
+                                                  "elimínelo antes de compactar.";
+        dialogs::MsgBox(motivo, dialogs::vbExclamation, QStringLiteral("Compactar base de datos"));
+        return false;
+    }
+
+    std::optional<fs::ArchivoTemporal> temporal;
+    bool listo = false;
     Trampa t("CompactAndRepairDataBase", Objeto);
     // Each step sets its flag only when it succeeded: after an "ignore" the later steps do not
     // run on a missing or unchecked copy, and the farm file is never touched.
     t.paso(1, [&] {
-        if (copiaCreada) {  // a retry: the copy of the failed attempt goes first
-            QFile::remove(copia);
-            copiaCreada = false;
-        }
-        if (QFileInfo::exists(copia))
-            throw ErrorEjecucion(BaseDatosYaExiste, "Ya existe el archivo '" + copia + "'. Muévalo o elimínelo antes de compactar.");
-        copiaCreada = true;
+        temporal.reset();  // a retry: the copy of the failed attempt goes first
+        temporal.emplace(copia, fs::ArchivoTemporal::Previo::Respetar);
         copiar(ruta, copia, clave);
         comprobarCopia(copia, clave);
-        if (tieneDiarioPendiente(ruta))
-            throw ErrorEjecucion(NumError::ArchivoEnUso, "El archivo '" + ruta + "' está en uso.");
         listo = true;
     });
     if (listo) {
@@ -84,16 +89,20 @@ bool CDataBaseTools::compactar(const QString& ruta)
             listo = true;
         });
     }
-    if (!listo && copiaCreada)
-        QFile::remove(copia);
-    return listo;
+    return listo;  // a copy that did not take the file's place goes with `temporal`
+}
+
+std::shared_ptr<db::Conexion> CDataBaseTools::abrirExclusiva(const QString& ruta, const QString& clave)
+{
+    // Nobody may write to the file while its copy is made.
+    return ArchivoFinca::abrir(ruta, clave, {.crear = false, .exclusiva = true});
 }
 
 void CDataBaseTools::copiar(const QString& origen, const QString& destino, const QString& clave)
 {
-    // Opened exclusively: nobody may write to the file while its copy is made. The export
-    // writes every table afresh, so the copy holds no free pages: it is the compacted file.
-    auto c = db::Conexion::abrir(origen, clave, {.crear = false, .exclusiva = true});
+    // The export writes every table afresh, so the copy holds no free pages: it is the
+    // compacted file.
+    auto c = abrirExclusiva(origen, clave);
     c->ejecutarScript("PRAGMA wal_checkpoint(TRUNCATE)");
     c->copiarA(destino, clave);
     c->cerrar();
@@ -101,32 +110,22 @@ void CDataBaseTools::copiar(const QString& origen, const QString& destino, const
 
 void CDataBaseTools::comprobarCopia(const QString& copia, const QString& clave)
 {
-    auto c = db::Conexion::abrir(copia, clave);
-    const QString resultado = c->valorEscalar("PRAGMA integrity_check").toString();
-    c->cerrar();
-    if (resultado.compare("ok", Qt::CaseInsensitive) != 0)
-        throw ErrorEjecucion(NumError::ErrorDisco, "La copia compactada no está íntegra: " + resultado);
+    db::Conexion::abrir(copia, clave)->comprobarIntegridad();
     if (tieneDiarioPendiente(copia))
-        throw ErrorEjecucion(NumError::ErrorDisco, "La copia compactada no se cerró por completo.");
-    QFile::remove(copia + "-wal");
-    QFile::remove(copia + "-shm");
+        throw ErrorEjecucion(NumError::ErrorDisco, "La copia '" + copia + "' no se cerró por completo.");
+    fs::quitarDiarios(copia);
 }
 
 void CDataBaseTools::reemplazar(const QString& copia, const QString& ruta)
 {
-    QFile::setPermissions(copia, QFile::permissions(ruta));
-    // rename() replaces the destination in one step: there is never a moment without a farm
-    // file under its name.
-    if (std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(ruta).constData()) != 0)
-        throw ErrorEjecucion(NumError::ErrorDisco, "No se pudo reemplazar '" + ruta + "' por la copia compactada.");
-    QFile::remove(ruta + "-shm");
+    fs::reemplazarArchivo(copia, ruta);
 }
 
 void CDataBaseTools::CambiarPasswordBD(const QString& ruta, const QString& anterior, const QString& nueva)
 {
     std::shared_ptr<db::Conexion> c;
     Trampa t("CambiarPasswordBD", Objeto);
-    if (!t.paso(1, [&] { c = db::Conexion::abrir(ruta, anterior, {.crear = false, .exclusiva = true}); }))
+    if (!t.paso(1, [&] { c = abrirExclusiva(ruta, anterior); }))
         return;
     if (!c)
         return;  // not opened and the handler said go on: nothing to change
@@ -134,28 +133,19 @@ void CDataBaseTools::CambiarPasswordBD(const QString& ruta, const QString& anter
         t.paso(1, [&] { c->cerrar(); });
         return;
     }
-    if (!anterior.isEmpty() && !nueva.isEmpty()) {
-        if (!t.paso(1, [&] { c->cambiarClave(nueva); }))
-            return;
-        t.paso(1, [&] { c->cerrar(); });
-        return;
-    }
-    // The engine re-keys only between two keys: a file gains or loses its encryption through
-    // a copy with the new key, checked and then put in the file's place.
-    const QString copia = ruta + ".nuevaclave";
-    bool hecho = false;
+    // The file with the new key is a copy, checked and then put in the file's place: a failure
+    // at any point leaves the file with its old key.
+    std::optional<fs::ArchivoTemporal> temporal;
     t.paso(1, [&] {
-        QFile::remove(copia);
+        temporal.reset();
+        temporal.emplace(ruta + ".nuevaclave");
         if (!c->abierta())  // a retry after the copy was made
-            c = db::Conexion::abrir(ruta, anterior, {.crear = false, .exclusiva = true});
+            c = abrirExclusiva(ruta, anterior);
         c->ejecutarScript("PRAGMA wal_checkpoint(TRUNCATE)");
-        c->copiarA(copia, nueva);
+        c->copiarA(temporal->ruta(), nueva);
         c->cerrar();
-        comprobarCopia(copia, nueva);
-        CDataBaseTools::reemplazar(copia, ruta);
-        hecho = true;
+        comprobarCopia(temporal->ruta(), nueva);
+        reemplazar(temporal->ruta(), ruta);
     });
     c->cerrar();
-    if (!hecho)
-        QFile::remove(copia);
 }

@@ -1,10 +1,16 @@
 // Maintenance of a farm file that is not open: compacting it (and checking it on the way), and
-// changing its password. The compacted copy is written with the farm-file password under a
-// temporary name beside the file, checked, and only then put in the file's place in one
-// rename, so that a failure at any point leaves the farm file as it was.
+// changing its password. The compacted copy (or the copy with the new password) is written
+// under a temporary name beside the file, checked, and only then put in the file's place in
+// one rename, so that a failure or a crash at any point leaves the farm file as it was. A
+// compacted copy left by a crash is removed by the next run or the next compaction.
 #pragma once
 
 #include <QString>
+#include <memory>
+
+namespace db {
+class Conexion;
+}
 
 class CDataBaseTools {
 public:
@@ -19,11 +25,13 @@ public:
 
     // Compacts the farm file at the path with the farm-file password. True when the compacted
     // copy replaced the file; failures go to the central error handler, and the file is then
-    // left untouched. Shows no message of its own.
+    // left untouched. A file under the copy's name that this program did not leave is kept:
+    // the user is told why nothing is done.
     bool compactar(const QString& ruta);
 
     // Changes the password of the farm file at the path (empty text: no password). The file
     // is opened exclusively with the old password; failures go to the central error handler.
+    // A file that is not a farm file is refused and left as it was.
     void CambiarPasswordBD(const QString& ruta, const QString& anterior, const QString& nueva);
 
 protected:
@@ -36,5 +44,6 @@ protected:
     virtual void reemplazar(const QString& copia, const QString& ruta);
 
 private:
+    static std::shared_ptr<db::Conexion> abrirExclusiva(const QString& ruta, const QString& clave);
     void comprobarCopia(const QString& copia, const QString& clave);
 };

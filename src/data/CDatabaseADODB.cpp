@@ -1,5 +1,6 @@
 #include "data/CDatabaseADODB.h"
 
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/ControlErrores.h"
 #include "data/Trampa.h"
@@ -87,6 +88,9 @@ bool CDatabaseADODB::FieldExists(const QString& nombre)
 
 bool CDatabaseADODB::Execute(const QString& sql, const db::Parametros& parametros)
 {
+    // A user action that was left is undone whole: what it would still write is not written.
+    if (AccionUsuario::abandonada())
+        return false;
     Trampa t("IDataBase_Execute", Objeto);
     for (;;) {
         try {

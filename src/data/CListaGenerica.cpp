@@ -1,6 +1,8 @@
 #include "data/CListaGenerica.h"
 
+#include "data/AccionUsuario.h"
 #include "data/CargarPropiedad.h"
+#include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/RegistroEliminadoFila.h"
 #include "data/Trampa.h"
@@ -172,6 +174,8 @@ void CListaGenerica::CargarPropiedades()
 bool CListaGenerica::Guardar()
 {
     Trampa t(QStringLiteral("Guardar"), Objeto);
+    // The new row and its text and stamp land together or not at all.
+    AccionUsuario accion(*m_bd);
     bool hecho = true;
     bool existe = false;
     const QString tabla = db::citarIdentificador(m_tabla);
@@ -207,7 +211,7 @@ bool CListaGenerica::Guardar()
                 hecho = false;
         }))
         return false;
-    return hecho;
+    return hecho && accion.confirmar(t, 1);
 }
 
 bool CListaGenerica::Eliminar(const QString& texto, int tipoConexion)
@@ -232,10 +236,19 @@ bool CListaGenerica::Eliminar(const QString& texto, int tipoConexion)
         return false;
     if (guids.empty())
         return true;
-    // Every row that the statement below removes leaves its record first, in the same farm file.
+    // Every row that the statement below removes leaves its record first, in the same farm file;
+    // records and deletion land together, so a refused deletion keeps no record of rows that stay.
+    AccionUsuario accion(*m_bd);
     for (QString& guid : guids)
         basFunciones::RegistrarEliminadoEnTabla(m_tablaEliminado, guid, tipoConexion, m_bd->Database());
-    return t.paso(1, [&] { m_bd->Execute(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabla, campo), {texto}); });
+    bool borrado = false;
+    if (!t.paso(1, [&] {
+            borrado = basDatos::EjecutarEnAccion(*m_bd, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabla, campo),
+                                                 {texto});
+        })
+        || !borrado)
+        return false;
+    return accion.confirmar(t, 1);
 }
 
 QString CListaGenerica::VerificarListaGenericaExiste(const QString& texto)

@@ -1,5 +1,7 @@
 #include "data/CParametrosVarios.h"
 
+#include "data/AccionUsuario.h"
+#include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
@@ -46,8 +48,9 @@ void CParametrosVarios::NullInstancia()
 
 void CParametrosVarios::GuardarParametro(const QString& nombre, const QString& valor)
 {
-    // The statements' own failures are dealt with by the data-access object; anything else goes
-    // to the handler, and the map changes only when the procedure was not left.
+    // A statement the file refuses goes to the handler like any other failure, and the value in
+    // memory changes only when the table took it: memory never shows a value the file does not
+    // hold. The row and its value land together.
     Trampa t(QStringLiteral("GuardarParametro"), QStringLiteral("CParametrosVarios"));
     bool existe = false;
     if (!t.paso(1, [&] {
@@ -56,14 +59,18 @@ void CParametrosVarios::GuardarParametro(const QString& nombre, const QString& v
             m_bd->CloseRecordset();
         }))
         return;
+    AccionUsuario accion(*m_bd);
     if (!existe && !t.paso(1, [&] {
-            m_bd->Execute(QStringLiteral("INSERT INTO ParametrosVarios(Nombre) VALUES(?)"), {nombre});
+            basDatos::EjecutarEnAccion(*m_bd, QStringLiteral("INSERT INTO ParametrosVarios(Nombre) VALUES(?)"), {nombre});
         }))
         return;
+    bool guardado = false;
     if (!t.paso(1, [&] {
-            m_bd->Execute(QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = ? WHERE Nombre = ?"),
-                          {valor, Fecha::ahora(), nombre});
-        }))
+            guardado = basDatos::EjecutarEnAccion(
+                *m_bd, QStringLiteral("UPDATE ParametrosVarios SET Valor = ?, Modificado = ? WHERE Nombre = ?"),
+                {valor, Fecha::ahora(), nombre});
+        })
+        || !guardado || !accion.confirmar(t, 1))
         return;
     m_valores.insert(nombre, valor);
 }

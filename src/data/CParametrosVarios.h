@@ -25,9 +25,9 @@ public:
     // Drops the shared holder; nothing is written.
     static void NullInstancia();
 
-    // Stores the value under the name in the table (inserting the row when missing) and in
-    // memory. Failures other than those the data-access object handles go to the central
-    // error handler.
+    // Stores the value under the name in the table (inserting the row when missing) and then in
+    // memory. Every failure, a statement the file refuses included, goes to the central error
+    // handler; memory keeps the old value unless the table took the new one.
     void GuardarParametro(const QString& nombre, const QString& valor);
 
     // The value held in memory for a key, compared exactly (letter case included); empty text

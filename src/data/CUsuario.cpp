@@ -1,5 +1,6 @@
 #include "data/CUsuario.h"
 
+#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -181,6 +182,8 @@ bool CUsuario::Guardar()
     if (!m_password.isEmpty() && !crypto::PasswordHash::esProtegido(m_password)
         && !t.paso(1, [&] { m_password = crypto::PasswordHash::proteger(m_password); }))
         return false;
+    // A new user's row and its values land together.
+    AccionUsuario accion;
     if (!existe) {
         if (!t.paso(1, [&] {
                 m_sql = "INSERT INTO Usuario (Usuario, Password, Nombre) VALUES (?, ?, ?)";
@@ -201,5 +204,5 @@ bool CUsuario::Guardar()
             baseDatos().Execute(m_sql, {m_usuario, m_password, m_nombre, Fecha::ahora(), m_idUsuario});
         }))
         return false;
-    return true;
+    return accion.confirmar(t, 1);
 }

@@ -1,5 +1,6 @@
 #include "data/ConexionFinca.h"
 
+#include "data/ArchivoFinca.h"
 #include "data/CDatosFinca.h"
 #include "data/CParametrosVarios.h"
 #include "data/basClavesPantalla.h"
@@ -17,7 +18,7 @@ void abrir(const QString& ruta)
     cerrar();
     // Both sides share one handle: result sets are read whole, so an open one never blocks a
     // write of the other side, and each side sees the other's writes at once.
-    auto conexion = db::Conexion::abrir(ruta, gClaveBaseDatos);
+    auto conexion = ArchivoFinca::abrir(ruta, gClaveBaseDatos);
     gBaseDatos = std::make_shared<db::BaseDatosDAO>(conexion);
     gConexionADO = std::make_shared<db::ConexionADO>(conexion);
     // The shared holders of the farm record and parameters are read again from the new file

@@ -21,7 +21,9 @@ namespace ConexionFinca {
 
 // Opens both connections on a farm file with the installation's password, protecting a file
 // that has none, and drops the shared farm record and parameters so that they are read from
-// the new file. Raises the engine's error (3024 missing, 3031 wrong password, 3356 in use).
+// the new file. A file that is not a farm file is refused untouched (see `ArchivoFinca`);
+// raises 3024 missing, 3027 read-only, 3031 wrong password or damaged, 3343 not a farm file,
+// 3356 in use.
 void abrir(const QString& ruta);
 // Closes both connections; nothing happens when none is open.
 void cerrar();

@@ -11,6 +11,8 @@
 
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class ErrorEjecucion;
 
@@ -19,7 +21,8 @@ public:
     Trampa(QString procedimiento, QString objeto, int idAnimal = 0);
 
     // Runs a step; false when the handler answered leave (or any value other than retry and
-    // ignore). After a leave every further step is skipped and answers false.
+    // ignore). After a leave every further step is skipped and answers false; so is every
+    // step inside a user action that was left (see `AccionUsuario`).
     bool paso(int numero, const std::function<void()>& cuerpo);
     // The same with the step number that the procedure last used.
     bool paso(const std::function<void()>& cuerpo) { return paso(m_paso, cuerpo); }
@@ -34,6 +37,9 @@ public:
 
     // Hands one failure to the handler with this procedure's names and returns its answer.
     int reportar(const ErrorEjecucion& error);
+    // A failure with this number is the procedure's own to answer: `accion` runs (a message,
+    // say) and the procedure leaves, without the handler.
+    void atender(int numero, std::function<void()> accion);
 
 private:
     QString m_procedimiento;
@@ -43,4 +49,5 @@ private:
     bool m_salio = false;
     int m_ultimoError = 0;
     int m_fallos = 0;
+    std::vector<std::pair<int, std::function<void()>>> m_atendidos;
 };

@@ -1,5 +1,6 @@
 #include "data/basDatosListas.h"
 
+#include "data/AccionUsuario.h"
 #include "data/CListaGenerica.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
@@ -52,13 +53,15 @@ void seleccionar(controls::IListaItems& combo, const QString& texto)
         }
 }
 
-// Finds or creates the row of a generic list with that text.
+// Finds or creates the row of a generic list with that text. A row the file refused is a
+// failure of the step that asked for it, not a silent miss.
 void crearEnLista(int lista, const QString& texto, int tipoConexion)
 {
     CListaGenerica l;
     l.setListaActual(lista);
     l.Init(texto, tipoConexion);
-    l.Guardar();
+    if (!l.Guardar())
+        throw ErrorEjecucion(NumError::NoActualizable, QStringLiteral("No se pudo guardar \"%1\" en la lista.").arg(texto));
 }
 
 } // namespace
@@ -97,9 +100,16 @@ int CrearEventoInsumoCombo(const QString& descripcion, controls::IListaItems& co
     }
     if (respuesta != dialogs::vbYes && respuesta != dialogs::vbNo)
         return respuesta;
-    CrearPreventiva(descripcion);
-    if (respuesta == dialogs::vbNo && !t.paso(1, [&] { crearEnLista(CListaGenerica::Elementos, descripcion, 1); }))
-        return respuesta;
+    // The treatment and its supply are one action: a leave while creating the supply undoes
+    // the treatment too.
+    {
+        AccionUsuario accion;
+        CrearPreventiva(descripcion);
+        if (respuesta == dialogs::vbNo && !t.paso(1, [&] { crearEnLista(CListaGenerica::Elementos, descripcion, 1); }))
+            return respuesta;
+        if (!accion.confirmar(t, 1))
+            return respuesta;
+    }
     if (!t.paso(1, [&] { recargarCombo(combo, tabla, columnaId, columnaTexto); }))
         return respuesta;
     t.paso(1, [&] { seleccionar(combo, descripcion); });
@@ -118,9 +128,14 @@ void CrearEventoInsumoGrillaCnFinca(grid::DataGrid& grilla, const QString& descr
     }
     if (respuesta != dialogs::vbYes && respuesta != dialogs::vbNo)
         return;
-    CrearPreventivaCnFinca(descripcion);
-    if (respuesta == dialogs::vbNo && !t.paso(1, [&] { crearEnLista(CListaGenerica::Elementos, descripcion, 0); }))
-        return;
+    {
+        AccionUsuario accion;
+        CrearPreventivaCnFinca(descripcion);
+        if (respuesta == dialogs::vbNo && !t.paso(1, [&] { crearEnLista(CListaGenerica::Elementos, descripcion, 0); }))
+            return;
+        if (!accion.confirmar(t, 1))
+            return;
+    }
     QString tabla;
     QString orden;
     if (columnaTratamiento) {

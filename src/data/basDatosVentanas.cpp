@@ -9,7 +9,9 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace basDatos {
 
@@ -51,6 +53,42 @@ QWidget* ventanaPrincipal()
     return nullptr;
 }
 
+// Qt gives a window a new native window when the first page or chart is shown in it (they are
+// drawn with OpenGL). The window manager shows the new native window at the window's normal size
+// and reports it no longer maximised, so a window restored maximised would come back small, and
+// a maximised window would be saved as a normal one. This hands the state the window had before
+// the change back to the new native window.
+class ConservarEstado : public QObject {
+public:
+    explicit ConservarEstado(QWidget& ventana) : QObject(&ventana), m_ventana(ventana)
+    {
+        setObjectName(QStringLiteral("ConservarEstado"));
+        ventana.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (objeto == &m_ventana && evento->type() == QEvent::WinIdChange) {
+            const Qt::WindowStates estado = m_ventana.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+            if (estado)
+                QTimer::singleShot(0, this, [this, estado] {
+                    if (QWindow* nativa = m_ventana.windowHandle())
+                        nativa->setWindowStates(estado);
+                });
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_ventana;
+};
+
+void conservarEstado(QWidget& ventana)
+{
+    if (!ventana.findChild<ConservarEstado*>(QStringLiteral("ConservarEstado"), Qt::FindDirectChildrenOnly))
+        new ConservarEstado(ventana);
+}
+
 } // namespace
 
 QString ClavePosiciones()
@@ -60,6 +98,7 @@ QString ClavePosiciones()
 
 void LoadFormPosition(QWidget& ventana)
 {
+    conservarEstado(ventana);
     Trampa t("LoadFormPosition", Modulo);
     QString valor;
     if (!t.paso(0, [&] {

@@ -14,7 +14,8 @@ QString ClavePosiciones();
 
 // "Maximized" maximises the window; "Top,Left,Height,Width" in twips moves and sizes it; no
 // value leaves it where it is. A value without three commas, or with a part that is not a
-// number, is reported to the central handler.
+// number, is reported to the central handler. From then on the window stays maximised when Qt
+// gives it a new native window (the first page or chart shown in it).
 void LoadFormPosition(QWidget& ventana);
 // Writes "Maximized" for a maximised window, the four numbers for a normal one and nothing
 // for a minimised one (its last saved position stays). Creates the key when it is missing.

@@ -1,5 +1,6 @@
 #include "data/cValor.h"
 
+#include "data/AccionUsuario.h"
 #include "data/CargarPropiedad.h"
 #include "data/Guid.h"
 #include "data/IDataBase.h"
@@ -90,6 +91,8 @@ bool cValor::Guardar()
         }))
         return false;
 
+    // A new key's row and its price land together: a save that fails keeps no row without price.
+    AccionUsuario accion(*m_bd);
     if (!existe) {
         if (!escribir([&] {
                 m_sql = QStringLiteral("INSERT INTO ParamValor (Fecha, Edad, PorKilo, Sexo) VALUES (?, ?, ?, ?)");
@@ -118,5 +121,7 @@ bool cValor::Guardar()
                 rechazado = true;
         }))
         return false;
-    return !rechazado && !omitido;
+    if (rechazado || omitido)
+        return false;
+    return accion.confirmar(t, 1);
 }

@@ -1,16 +1,16 @@
 // The external copy of a farm file: due date, consistent copy and restore (see the header).
 #include "shell/CopiaExterna.h"
 
+#include "data/ArchivoFinca.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/db/Conexion.h"
+#include "platform/fs/ReemplazoArchivo.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <cstdio>
 #include <sqlite3.h>
 
 namespace CopiaExterna {
@@ -24,12 +24,6 @@ QString nombreTemporal(const QString& destino)
 {
     const QFileInfo info(destino);
     return info.absolutePath() + "/." + info.fileName() + ".copia";
-}
-
-void quitarCompanyeros(const QString& ruta)
-{
-    QFile::remove(ruta + "-wal");
-    QFile::remove(ruta + "-shm");
 }
 
 [[noreturn]] void fallaDisco(const QString& texto)
@@ -50,15 +44,11 @@ void copiarPaginas(sqlite3* origen, db::Conexion& destino)
         fallaDisco("No se pudo copiar la base de datos: " + QString::fromUtf8(sqlite3_errstr(paso != SQLITE_DONE ? paso : fin)));
 }
 
-// The copy opens with the farm-file password and reads as a farm file.
+// The copy opens with the farm-file password, is a farm file and is whole.
 void comprobar(const QString& copia)
 {
-    auto c = db::Conexion::abrir(copia, gClaveBaseDatos);
-    const QString resultado = c->valorEscalar("PRAGMA quick_check").toString();
-    c->cerrar();
-    if (resultado.compare("ok", Qt::CaseInsensitive) != 0)
-        fallaDisco("La copia no está íntegra: " + resultado);
-    quitarCompanyeros(copia);
+    ArchivoFinca::abrir(copia, gClaveBaseDatos)->comprobarIntegridad();
+    fs::quitarDiarios(copia);
 }
 
 } // namespace
@@ -124,64 +114,41 @@ void copiarFinca(const QString& origen, const QString& destino)
 {
     if (mismoArchivo(origen, destino))
         fallaDisco("No se puede copiar el archivo '" + origen + "' sobre sí mismo.");
-    const QString temporal = nombreTemporal(destino);
-    QFile::remove(temporal);
-    quitarCompanyeros(temporal);
-    try {
-        {
-            auto copia = db::Conexion::abrir(temporal, gClaveBaseDatos, {.crear = true});
-            const bool abierta = gBaseDatos && gBaseDatos->abierta() && mismoArchivo(gBaseDatos->Name(), origen);
-            if (abierta) {
-                copiarPaginas(gBaseDatos->conexion()->handle(), *copia);
-            } else {
-                if (!QFileInfo::exists(origen))
-                    throw ErrorEjecucion(NumError::ArchivoNoEncontrado, "No se encontró el archivo '" + origen + "'.",
-                                         "CopiaExterna");
-                auto fuente = db::Conexion::abrir(origen, gClaveBaseDatos);
-                copiarPaginas(fuente->handle(), *copia);
-                fuente->cerrar();
-            }
-            copia->cerrar();
+    fs::ArchivoTemporal temporal(nombreTemporal(destino));
+    {
+        auto copia = db::Conexion::abrir(temporal.ruta(), gClaveBaseDatos, {.crear = true});
+        const bool abierta = gBaseDatos && gBaseDatos->abierta() && mismoArchivo(gBaseDatos->Name(), origen);
+        if (abierta) {
+            copiarPaginas(gBaseDatos->conexion()->handle(), *copia);
+        } else {
+            if (!QFileInfo::exists(origen))
+                throw ErrorEjecucion(NumError::ArchivoNoEncontrado, "No se encontró el archivo '" + origen + "'.", "CopiaExterna");
+            auto fuente = ArchivoFinca::abrir(origen, gClaveBaseDatos);
+            copiarPaginas(fuente->handle(), *copia);
+            fuente->cerrar();
         }
-        comprobar(temporal);
-        colocarCopia(temporal, destino);
-    } catch (...) {
-        QFile::remove(temporal);
-        quitarCompanyeros(temporal);
-        throw;
+        copia->cerrar();
     }
+    comprobar(temporal.ruta());
+    colocarCopia(temporal.ruta(), destino);
 }
 
-QString prepararRestauracion(const QString& origen, const QString& destino)
+fs::ArchivoTemporal prepararRestauracion(const QString& origen, const QString& destino)
 {
     if (!QFileInfo::exists(origen))
         throw ErrorEjecucion(NumError::ArchivoNoEncontrado, "No se encontró el archivo '" + origen + "'.", "CopiaExterna");
     if (mismoArchivo(origen, destino))
         fallaDisco("No se puede copiar el archivo '" + origen + "' sobre sí mismo.");
-    const QString temporal = nombreTemporal(destino);
-    QFile::remove(temporal);
-    quitarCompanyeros(temporal);
-    try {
-        if (!QFile::copy(origen, temporal))
-            fallaDisco("No se pudo copiar '" + origen + "' en '" + QFileInfo(destino).absolutePath() + "'.");
-        QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
-        comprobar(temporal);
-    } catch (...) {
-        QFile::remove(temporal);
-        quitarCompanyeros(temporal);
-        throw;
-    }
+    fs::ArchivoTemporal temporal(nombreTemporal(destino));
+    fs::copiarBytes(origen, temporal.ruta());
+    QFile::setPermissions(temporal.ruta(), QFile::ReadOwner | QFile::WriteOwner);
+    comprobar(temporal.ruta());
     return temporal;
 }
 
 void colocarCopia(const QString& copia, const QString& destino)
 {
-    // Journal files left beside the destination belong to the file being replaced.
-    quitarCompanyeros(destino);
-    // rename() replaces the destination in one step: there is never a moment without a file
-    // under its name, nor a half-written one.
-    if (std::rename(QFile::encodeName(copia).constData(), QFile::encodeName(destino).constData()) != 0)
-        fallaDisco("No se pudo escribir el archivo '" + destino + "'.");
+    fs::reemplazarArchivo(copia, destino);
 }
 
 } // namespace CopiaExterna

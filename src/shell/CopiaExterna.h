@@ -1,8 +1,11 @@
 // The external copy of a farm file: whether a copy is due, a consistent copy of the open farm
 // file to a place the user chose, and the restore of such a copy. Copies are first written
-// beside their destination under a temporary name, checked, and only then put in its place in
-// one rename: a failed copy never leaves a half-written file under the destination's name.
+// beside their destination under a temporary name, flushed, checked, and only then put in its
+// place in one rename: neither a failed copy nor a crash leaves a half-written file under the
+// destination's name, and the file there is never deleted first.
 #pragma once
+
+#include "platform/fs/ArchivosTemporales.h"
 
 #include <QDateTime>
 #include <QString>
@@ -29,10 +32,12 @@ bool EsTiempoCopia(short& dias, const QDateTime& ahora);
 // password. Raises on failure, leaving `destino` as it was; copying a file onto itself fails.
 void copiarFinca(const QString& origen, const QString& destino);
 
-// Copies `origen` to a temporary file beside `destino` and checks that the copy opens with the
-// farm-file password. Returns the temporary path; raises (removing the copy) on failure.
-QString prepararRestauracion(const QString& origen, const QString& destino);
-// Puts a checked copy in the place of `destino` in one step. Raises on failure.
+// Copies `origen` to a temporary file beside `destino` and checks that the copy is a farm file
+// that opens with the farm-file password and is whole. Returns the temporary file, removed
+// when it goes unless it was put in place; raises (removing the copy) on failure.
+fs::ArchivoTemporal prepararRestauracion(const QString& origen, const QString& destino);
+// Puts a checked copy in the place of `destino` in one step. Raises on failure, leaving
+// `destino` as it was.
 void colocarCopia(const QString& copia, const QString& destino);
 
 // Whether two paths name the same existing file (links and "." / ".." resolved).

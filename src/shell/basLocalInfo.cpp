@@ -1,6 +1,7 @@
 #include "shell/basLocalInfo.h"
 
 #include "data/Trampa.h"
+#include "platform/core/Idioma.h"
 #include "platform/settings/AppSettings.h"
 #include "platform/settings/CarpetaAjustes.h"
 
@@ -31,7 +32,7 @@ bool tieneSeparadores(const QLocale& local, const QString& decimal, const QStrin
 
 QLocale localeUsuario()
 {
-    return s_localeUsuario.isEmpty() ? QLocale::system() : QLocale(s_localeUsuario);
+    return idioma::regionalUsuario(s_localeUsuario.isEmpty() ? QLocale::system() : QLocale(s_localeUsuario));
 }
 
 void establecerLocaleUsuario(const QString& nombre)

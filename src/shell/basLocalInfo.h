@@ -26,8 +26,8 @@ QString separadorMiles();
 // the user's own locale.
 QLocale localeConSeparadores(const QString& decimal, const QString& miles);
 
-// The user's own locale: the system's, unless tests put another in its place (an empty name
-// restores the system's).
+// The user's own regional settings in the program's language (Spanish). Tests put another
+// desktop locale in place of the system's (an empty name restores the system's).
 QLocale localeUsuario();
 void establecerLocaleUsuario(const QString& nombre);
 

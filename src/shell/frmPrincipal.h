@@ -389,6 +389,12 @@ private:
     // of the caller: unloading the windows, closing the database, resetting the menus.
     void CerrarFincaAbierta(Trampa& t, int pasoVentanas, int pasoCierre, int pasoMenus);
     void subventanaActivada();
+    // The initial windows of an open farm side by side over the document area: the
+    // installation window in the left quarter, the next initial window in the rest.
+    void mosaicoVentanasIniciales(QWidget* instalaciones);
+    // Start-up in the client mode: false (the program ends) while there is no web login to
+    // admit anyone, or when the login did not admit the user.
+    bool admitirModoCliente();
     // Opens the farm file chosen from the File menu's recent entry.
     void abrirArchivoReciente(const QString& ruta);
     QPointer<frmInforme> m_frmInicio;

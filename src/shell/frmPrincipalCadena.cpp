@@ -5,6 +5,7 @@
 
 #include "common/frmFechas.h"
 #include "listings/VariablesListado.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/ribbon/RibbonBar.h"
 #include "reports/VariablesInforme.h"
 #include "shell/VentanasPrograma.h"
@@ -284,6 +285,7 @@ void frmPrincipal::AbrirCalculadora()
     for (const char* programa : kCalculadoras)
         if (lanzadorProgramas()(QString::fromLatin1(programa)))
             return;
+    dialogs::MsgBox(QStringLiteral("No hay ninguna calculadora instalada en este equipo."), dialogs::vbInformation);
 }
 
 void frmPrincipal::MostrarCalculadoraFechas()

@@ -1,10 +1,14 @@
 // The main window's start-up and shutdown: installation settings, the external login of the
-// client mode, the program's separators, the window's position, the display mode, the ribbon
-// and its command table, the state with no farm file open, the build number and the home page;
-// at the end the separators given back, the remaining windows unloaded and the position kept.
-// Also the windows of the document area and the home page.
+// The main window's start-up and shutdown: installation settings, the external login of the
+// client mode (refused while there is no web login), the program's separators, the window's
+// position, the display mode, the ribbon and its command table, the state with no farm file
+// open, the build number and the home page; at the end the separators given back, the
+// remaining windows unloaded and the position kept.
+// Also the windows of the document area, the initial windows side by side, the home page, and
+// the temporary files that an earlier run left behind.
 #include "shell/frmPrincipal.h"
 
+#include "common/basDisenoVentanas.h"
 #include "common/paginas/frmInforme.h"
 #include "common/paginas/frmListado.h"
 #include "common/paginas/VentanasInforme.h"
@@ -19,10 +23,12 @@
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/fs/ArchivosTemporales.h"
 #include "platform/settings/CarpetaAjustes.h"
 #include "platform/settings/Instalacion.h"
 #include "shell/VentanasPrograma.h"
 #include "shell/basLocalInfo.h"
+#include "web/IValidadorIngreso.h"
 #include "web/frmConexionExterna.h"
 
 #include <QApplication>
@@ -34,6 +40,18 @@ namespace {
 
 // The caption of the home-page window: the product's web site.
 const char* const SitioWeb = "www.hatoris.com";
+
+// A run that ended in the middle of a copy left its temporary file: removed now, and named to
+// the user when it cannot be.
+void limpiarTemporales()
+{
+    const QStringList quedan = fs::ArchivosTemporales::limpiarHuerfanos();
+    if (quedan.isEmpty())
+        return;
+    dialogs::MsgBox("Una ejecución anterior del programa dejó estos archivos temporales, que no se pudieron eliminar:\n\n"
+                        + quedan.join('\n') + "\n\nPuede eliminarlos.",
+                    dialogs::vbExclamation, dialogs::tituloPrograma());
+}
 
 QString nombreClase(const QObject* o)
 {
@@ -68,9 +86,11 @@ void frmPrincipal::MDIForm_Load()
             gModoNubrecia = instalacion.modoCliente();
         }))
         return;
+    if (!paso(0, [&] { limpiarTemporales(); }))
+        return;
     if (gModoNubrecia) {
         bool seguir = false;
-        if (!paso(0, [&] { seguir = ingresoExterno(); }))
+        if (!paso(0, [&] { seguir = admitirModoCliente(); }))
             return;
         if (!seguir) {
             descargarVentanas(false);
@@ -114,6 +134,20 @@ void frmPrincipal::MDIForm_Load()
     if (!paso(5, [&] { MDIForm_Activate(); }))
         return;
     QCoreApplication::processEvents();
+}
+
+bool frmPrincipal::admitirModoCliente()
+{
+    // Without the web login nobody can be admitted: the program says so instead of showing a
+    // login that refuses everyone.
+    if (!IValidadorIngreso::hayServicio()) {
+        dialogs::MsgBox(QStringLiteral("El modo cliente todavía no está disponible en esta versión de Hatoris: falta el "
+                                       "ingreso web que admite a sus usuarios.\n\nQuite ModoCliente de la configuración "
+                                       "de la instalación para usar el programa."),
+                        dialogs::vbOKOnly | dialogs::vbCritical, dialogs::tituloPrograma());
+        return false;
+    }
+    return ingresoExterno();
 }
 
 bool frmPrincipal::ingresoExterno()
@@ -223,6 +257,16 @@ void frmPrincipal::cargarWeb()
             m_frmInicio->showMaximized();
     });
     QCoreApplication::processEvents();
+}
+
+void frmPrincipal::mosaicoVentanasIniciales(QWidget* instalaciones)
+{
+    // The chart reporter is the second initial window; until it is in the program, the home
+    // page takes its place, so the installation window does not cover the whole area.
+    QWidget* resto = VentanasPrograma::buscar(this, QStringLiteral("frmReporteadorGraficoMultiple"));
+    if (!resto)
+        resto = m_frmInicio;
+    basFunciones::fnMosaicoVentanas(instalaciones, resto, 25);
 }
 
 frmInforme* frmPrincipal::ventanaInicio() const

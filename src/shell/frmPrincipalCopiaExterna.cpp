@@ -172,17 +172,12 @@ void frmPrincipal::RestaurarCopiaExterna()
     bool restaurado = false;
     t.paso(5, [&] {
         CursorEspera espera;
-        const QString copia = CopiaExterna::prepararRestauracion(origen, destino);
-        try {
-            if (gBaseDatos && CopiaExterna::mismoArchivo(gBaseDatos->Name(), destino)) {
-                bool enRestore = true;
-                AbrirArchivoUltimo(enRestore);
-            }
-            CopiaExterna::colocarCopia(copia, destino);
-        } catch (...) {
-            QFile::remove(copia);
-            throw;
+        const fs::ArchivoTemporal copia = CopiaExterna::prepararRestauracion(origen, destino);
+        if (gBaseDatos && CopiaExterna::mismoArchivo(gBaseDatos->Name(), destino)) {
+            bool enRestore = true;
+            AbrirArchivoUltimo(enRestore);
         }
+        CopiaExterna::colocarCopia(copia.ruta(), destino);
         restaurado = true;
     });
     if (!restaurado)

@@ -5,6 +5,7 @@
 
 #include "common/ArchivosCarpetas.h"
 #include "common/basCombos.h"
+#include "data/ArchivoFinca.h"
 #include "data/CDatosFinca.h"
 #include "data/ConexionFinca.h"
 #include "data/RutaArchivoFinca.h"
@@ -14,9 +15,10 @@
 #include "installations/frmPotreros.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/core/ErrorEjecucion.h"
-#include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/fs/ArchivosTemporales.h"
+#include "platform/fs/ReemplazoArchivo.h"
 #include "platform/ribbon/RibbonBar.h"
 #include "platform/settings/AppSettings.h"
 #include "platform/settings/CarpetaAjustes.h"
@@ -99,6 +101,31 @@ bool pasoPasando(Trampa& t, int numero, std::initializer_list<int> pasados, cons
             throw;
         }
     });
+}
+
+void copiarComoEstaEnDisco(const QString& RutaArchivo, const QString& destino, const QDateTime& hora)
+{
+    // The copy is the file as it is on disk, read and never opened for writing: the copy of a
+    // file that the open then protects, or that a wrong password would spoil, is the file as it
+    // was. The pages of a journal left by a crash are part of the file: the journal is copied
+    // with it.
+    fs::ArchivoTemporal temporal(destino + ".copiando");
+    fs::copiarBytes(RutaArchivo, temporal.ruta());
+    {
+        // The copy carries the time of the file it was taken from, which the next open compares.
+        QFile copia(temporal.ruta());
+        if (copia.open(QIODevice::ReadWrite))
+            copia.setFileTime(hora, QFileDevice::FileModificationTime);
+    }
+    // The old copy's journal belongs to the old copy: it must not be read into the new one.
+    fs::quitarDiarios(destino);
+    fs::reemplazarArchivo(temporal.ruta(), destino);
+    const QString diario = RutaArchivo + "-wal";
+    if (QFileInfo(diario).size() > 0) {
+        fs::ArchivoTemporal temporalDiario(destino + "-wal.copiando");
+        fs::copiarBytes(diario, temporalDiario.ruta());
+        fs::reemplazarArchivo(temporalDiario.ruta(), destino + "-wal");
+    }
 }
 
 } // namespace
@@ -205,7 +232,18 @@ void frmPrincipal::AbrirBaseDatos(const QString& RutaArchivo)
             }))
             return;
     }
-    if (!t.paso(5, [&] { ConexionFinca::abrir(RutaArchivo); }))
+    // A file that is not a farm file, or that cannot be a farm here (read-only, held by another
+    // program, another password), is refused untouched, and the user reads which and why.
+    if (!t.paso(5, [&] {
+            try {
+                ConexionFinca::abrir(RutaArchivo);
+            } catch (const ErrorEjecucion& e) {
+                if (!ArchivoFinca::esRechazo(e.numero()))
+                    throw;
+                dialogs::MsgBox("No se puede abrir la finca.\n\n" + e.descripcion(), dialogs::vbExclamation,
+                                dialogs::tituloPrograma());
+            }
+        }))
         return;
     // Without a farm file there is nothing to set the program up for: the menus stay as they
     // are for no farm, whatever the handler answered.
@@ -273,6 +311,11 @@ void frmPrincipal::AbrirArchivoUltimo(bool& EnProcesoRestore)
     // A restore calls it as well; the closing is the same either way.
     Q_UNUSED(EnProcesoRestore);
     Trampa t(QStringLiteral("AbrirArchivoUltimo"), nombreClase(this));
+    // Error 52 (bad file name or number): the place of the files cannot be reached.
+    t.atender(52, [] {
+        dialogs::MsgBox(QStringLiteral("No se puedo acceder a su unidad de red o a la ubicación\nespecificada."),
+                        dialogs::vbExclamation, QStringLiteral("Error Accediendo al Archivo"));
+    });
     if (gBaseDatos) {
         CerrarFincaAbierta(t, 2, 8, 8);
         if (t.salio())
@@ -304,6 +347,7 @@ void frmPrincipal::AbrirFichasIniciales()
         potreros->setFocus();
     });
     QCoreApplication::processEvents();
+    t.paso(3, [&] { mosaicoVentanasIniciales(VentanasPrograma::buscar(this, QStringLiteral("frmPotreros"))); });
 }
 
 // --- Automatic backup copy --------------------------------------------------------------------
@@ -325,31 +369,7 @@ void frmPrincipal::SacarCopiaSeguridad(const QString& RutaArchivo)
             if (diferencia <= qint64(7) * 24 * 3600 * 1000)
                 return;
         }
-        // The copy is written beside the old one and takes its place only when complete. A farm
-        // file is copied through the engine, so that a file in use gives a consistent copy; a
-        // file the engine cannot read is copied as it is.
-        const QString temporal = destino + ".copiando";
-        QFile::remove(temporal);
-        bool copiada = false;
-        try {
-            auto conexion = db::Conexion::abrir(RutaArchivo, gClaveBaseDatos);
-            conexion->copiarA(temporal, gClaveBaseDatos);
-            conexion->cerrar();
-            copiada = true;
-        } catch (const ErrorEjecucion&) {
-            QFile::remove(temporal);
-        }
-        if (!copiada && !QFile::copy(RutaArchivo, temporal))
-            throw ErrorEjecucion(75, "No se pudo copiar '" + RutaArchivo + "' en '" + carpeta + "'.");
-        QFile::remove(destino);
-        if (!QFile::rename(temporal, destino)) {
-            QFile::remove(temporal);
-            throw ErrorEjecucion(75, "No se pudo copiar '" + RutaArchivo + "' en '" + carpeta + "'.");
-        }
-        // The copy carries the time of the file it was taken from, which the next open compares.
-        QFile copia(destino);
-        if (copia.open(QIODevice::ReadWrite))
-            copia.setFileTime(hora, QFileDevice::FileModificationTime);
+        copiarComoEstaEnDisco(RutaArchivo, destino, hora);
     });
 }
 
@@ -447,22 +467,11 @@ void frmPrincipal::mnuNueva_Click()
         if (!t.paso(12, [&] {
                 // The template is written beside the target and replaces it only once complete.
                 const QString plantilla = fs::AppPaths::plantillaFinca();
-                const QString temporal = ruta + ".nueva";
-                QFile::remove(temporal);
-                if (!QFile::copy(plantilla, temporal))
+                if (!QFileInfo::exists(plantilla))
                     throw ErrorEjecucion(NumError::ArchivoNoEncontrado, "No se pudo copiar la plantilla " + plantilla + ".");
-                QFile::setPermissions(temporal, QFile::ReadOwner | QFile::WriteOwner);
-                if (QFileInfo::exists(ruta) && !QFile::remove(ruta)) {
-                    QFile::remove(temporal);
-                    throw ErrorEjecucion(75, "Error de acceso a la ruta o el archivo: " + ruta);
-                }
-                // The journal of the replaced file must not be read into the new one.
-                QFile::remove(ruta + "-wal");
-                QFile::remove(ruta + "-shm");
-                if (!QFile::rename(temporal, ruta)) {
-                    QFile::remove(temporal);
-                    throw ErrorEjecucion(75, "Error de acceso a la ruta o el archivo: " + ruta);
-                }
+                fs::ArchivoTemporal temporal(ruta + ".nueva");
+                fs::copiarBytes(plantilla, temporal.ruta());
+                fs::reemplazarArchivo(temporal.ruta(), ruta);
             }))
             return;
         if (!t.paso(12, [&] { AbrirBaseDatos(ruta); }))

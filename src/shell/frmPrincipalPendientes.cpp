@@ -44,7 +44,6 @@
     X(mnuDaKardexCostear_Click) \
     X(AbrirRegistroHumedadTemperatura) \
     X(AbrirRegistroDispositivos) \
-    X(AbrirFormularioEventos) \
     X(AbrirFormularioITH) \
     X(mnuFincaGraficoHumedad_Click) \
     X(mnuFincaGraficoITH_Click) \

@@ -42,3 +42,8 @@ void IValidadorIngreso::establecer(std::shared_ptr<IValidadorIngreso> validador)
 {
     instalado() = std::move(validador);
 }
+
+bool IValidadorIngreso::hayServicio()
+{
+    return instalado() && !dynamic_cast<CredencialesGuardadas*>(instalado().get());
+}

@@ -16,4 +16,7 @@ public:
     static std::shared_ptr<IValidadorIngreso> actual();
     // Installs another verdict; null restores the default.
     static void establecer(std::shared_ptr<IValidadorIngreso> validador);
+    // True when a verdict other than the default is installed (the web login). The default
+    // alone admits nobody the web login never admitted.
+    static bool hayServicio();
 };

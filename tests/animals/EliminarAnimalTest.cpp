@@ -1,12 +1,18 @@
-// Deleting an animal with its dependent records on a farm where other animals share litters,
-// cross-fosterings and parents with it: every row of the animal goes, each after its deletion
-// record, and nothing of the other animals is touched.
+// Deleting an animal on a farm where other animals share litters, cross-fosterings and parents
+// with it: every row of the animal goes, each after its deletion record, nothing of the other
+// animals is touched, a deletion that fails half-way leaves the file as it was, and the deleted
+// animal's number never comes back with its history.
 #include "FincaPrueba.h"
+#include "FotoFinca.h"
 
 #include "animals/CAnimal.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 
 #include <map>
 #include <set>
+
+using dialogs::Guion;
 
 namespace {
 
@@ -25,9 +31,17 @@ const Tabla Tablas[] = {
     {"DesteteCamada", "GuidDesteteCamada", "IDAnimal = 100"},
     {"MuerteCamada", "GuidMuerteCamada", "IDAnimal = 100"},
     {"CamadaCria", "GuidCamadaCria", "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = 100)"},
+    {"RazaCamada", "GuidRazaCamada", "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = 100)"},
     {"Camada", "GuidCamada", "IDAnimal = 100"},
     {"Partos", "GuidParto", "IDAnimal = 100"},
     {"CaloresServicios", "GuidCalorServicio", "IDAnimal = 100"},
+    {"Palpaciones", "GuidPalpacion", "IDAnimal = 100"},
+    {"Pesajes", "GuidPesaje", "IDAnimal = 100"},
+    {"RazaAnimales", "GuidAnimalRaza", "IDAnimal = 100"},
+    {"EntradaAnimales", "GuidAnimalEntrada", "IDAnimal = 100"},
+    {"SalidaAnimales", "GuidAnimalSalida", "IDAnimal = 100"},
+    {"AnimalValorizacion", "GuidAnimalValorizacion", "IDAnimal = 100"},
+    {"Trazabilidad", "GuidTrazabilidad", "IDAnimal = 100"},
 };
 
 class EliminarAnimalTest : public FincaPrueba {
@@ -51,6 +65,7 @@ protected:
         c->ejecutar("INSERT INTO Camada (IDCamada, IDAnimal, IDParto, FechaCamada) VALUES "
                     "(1, 100, 1, '2024-01-10 00:00:00'), (2, 100, 2, '2024-06-10 00:00:00'), "
                     "(3, 200, 1, '2022-01-10 00:00:00')");
+        c->ejecutar("INSERT INTO RazaCamada (IDCamada, IDRaza1, Num1, Den1) VALUES (1, 1, 1, 1), (3, 1, 1, 1)");
         for (int i = 0; i < 6; ++i)
             c->ejecutar("INSERT INTO CamadaCria (IDCamada, IDParto, IDCria) VALUES (?, ?, ?)", {1 + i / 3, 1 + i / 3, 301 + i});
         // Sow 100 as a piglet of sow 200's litter: that link is not hers to delete.
@@ -63,9 +78,18 @@ protected:
                     "(100, 2, '2024-06-10 00:00:00'), (200, 0, NULL), (200, 1, '2022-01-10 00:00:00')");
         c->ejecutar("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha) VALUES (100, 400, '2023-09-01 00:00:00'), "
                     "(100, 400, '2024-02-20 00:00:00'), (200, 100, '2021-09-01 00:00:00')");
-        c->ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (100, '2024-03-20 00:00:00', 30)");
-        c->ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (100, '2024-03-01 00:00:00', 180)");
-        c->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (100, 1, 1, 1)");
+        c->ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (100, '2024-03-20 00:00:00', 30), "
+                    "(200, '2024-03-20 00:00:00', 0)");
+        c->ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (100, '2024-03-01 00:00:00', 180), "
+                    "(100, '2024-04-01 00:00:00', 185), (200, '2024-03-01 00:00:00', 170)");
+        c->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (100, 1, 1, 1), (200, 1, 1, 1)");
+        c->ejecutar("INSERT INTO EntradaAnimales (IDAnimal, Fecha, IDMotivoEntrada) VALUES (100, '2023-01-01 00:00:00', 2), "
+                    "(200, '2021-01-01 00:00:00', 1)");
+        c->ejecutar("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDMotivoSalida) VALUES (100, '2024-07-01 00:00:00', 1)");
+        c->ejecutar("INSERT INTO AnimalValorizacion (IDAnimal, Anio, Mes, Valor) VALUES (100, 2024, 1, 500), "
+                    "(200, 2024, 1, 450)");
+        c->ejecutar("INSERT INTO Trazabilidad (IDAnimal, NombreFinca, FechaEntrada) VALUES (100, 'La Granja', "
+                    "'2023-01-01 00:00:00'), (200, 'La Granja', '2021-01-01 00:00:00')");
     }
 
     std::set<QString> guids(const QString& tabla, const QString& columna, const QString& condicion)
@@ -78,7 +102,7 @@ protected:
     long long cuenta(const QString& sql) { return conexion()->valorEscalar(sql).toLong(); }
 };
 
-TEST_F(EliminarAnimalTest, BorraLoSuyoConSusRegistrosYNadaDeOtros)
+TEST_F(EliminarAnimalTest, BorraTodoLoSuyoConSusRegistrosYNadaDeOtros)
 {
     // Each deleted row must find its deletion record already written.
     for (const Tabla& t : Tablas)
@@ -94,7 +118,7 @@ TEST_F(EliminarAnimalTest, BorraLoSuyoConSusRegistrosYNadaDeOtros)
         ASSERT_FALSE(suyos[t.nombre].empty()) << t.nombre;
     }
 
-    CAnimal::Predeterminado().EliminarAnimal(100);
+    EXPECT_TRUE(CAnimal::Predeterminado().EliminarAnimal(100));
 
     size_t total = 0;
     for (const Tabla& t : Tablas) {
@@ -111,22 +135,45 @@ TEST_F(EliminarAnimalTest, BorraLoSuyoConSusRegistrosYNadaDeOtros)
     EXPECT_EQ(cuenta("SELECT count(*) FROM RegistroEliminado"), static_cast<long long>(total));
     EXPECT_EQ(cuenta("SELECT count(*) FROM RegistroEliminado WHERE FechaModificacion IS NULL"), 0);
 
-    // What the deletion leaves: her other records, her offspring and her own piglet link.
-    EXPECT_EQ(cuenta("SELECT count(*) FROM Palpaciones WHERE IDAnimal = 100"), 1);
-    EXPECT_EQ(cuenta("SELECT count(*) FROM Pesajes WHERE IDAnimal = 100"), 1);
-    EXPECT_EQ(cuenta("SELECT count(*) FROM RazaAnimales WHERE IDAnimal = 100"), 1);
+    // What the deletion leaves: her offspring, her own piglet link and a service naming her.
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDMadre = 100"), 6) << "the piglets keep her as dam";
     EXPECT_EQ(cuenta("SELECT count(*) FROM CamadaCria WHERE IDCria = 100"), 1);
     EXPECT_EQ(cuenta("SELECT count(*) FROM CaloresServicios WHERE IDToro = 100"), 1) << "a service naming her as sire stays";
 }
 
+// Every table of the template that keys a row by an animal is reached: a table added to the
+// template without its step in the deletion fails here.
+TEST_F(EliminarAnimalTest, NingunaTablaGuardaFilasDelAnimalBorrado)
+{
+    const QStringList columnas = {"IDAnimal", "IDAnimalEntrega", "IDAnimalRecibe"};
+    std::vector<std::pair<QString, QString>> conAnimal;
+    for (const auto& t : conexion()->consultar("SELECT name FROM sqlite_master WHERE type = 'table'").filas) {
+        const QString tabla = t[0].toString();
+        // The error log names the animal a failure happened on; a supply exit keeps the stock
+        // right after the animal it was used on is gone.
+        if (tabla == "RegistroErrores" || tabla == "SalidasKardex")
+            continue;
+        for (const auto& c : conexion()->consultar("PRAGMA table_info(" + tabla + ")").filas)
+            if (columnas.contains(c[1].toString()))
+                conAnimal.emplace_back(tabla, c[1].toString());
+    }
+    ASSERT_GE(conAnimal.size(), 17u);
+    for (const auto& [tabla, columna] : conAnimal)
+        conexion()->ejecutar(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (100)").arg(tabla, columna));
+
+    CAnimal a;
+    ASSERT_TRUE(a.EliminarAnimal(100));
+    for (const auto& [tabla, columna] : conAnimal)
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = 100").arg(tabla, columna)), 0)
+            << tabla.toStdString() << "." << columna.toStdString();
+}
+
 TEST_F(EliminarAnimalTest, UnNumeroSinFilasNoCambiaNada)
 {
-    const long long animales = cuenta("SELECT count(*) FROM Animales");
+    const auto antes = fotoFinca(*conexion());
     CAnimal a;
-    a.EliminarAnimal(12345);
-    EXPECT_EQ(cuenta("SELECT count(*) FROM Animales"), animales);
-    EXPECT_EQ(cuenta("SELECT count(*) FROM RegistroEliminado"), 0);
+    EXPECT_TRUE(a.EliminarAnimal(12345));
+    EXPECT_EQ(diferencias(antes, fotoFinca(*conexion())), "");
 }
 
 TEST_F(EliminarAnimalTest, MachoConIdentificacionYEstancias)
@@ -143,6 +190,112 @@ TEST_F(EliminarAnimalTest, MachoConIdentificacionYEstancias)
     EXPECT_EQ(filas[2][0].toString() + filas[2][1].toString(), "Pastoreo1");
     EXPECT_EQ(cuenta("SELECT count(*) FROM CaloresServicios WHERE IDToro = 400"), 2) << "the sows' services stay";
     EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDPadre = 400"), 6);
+}
+
+// On a farm worked by lots a weighing or breed under the number may be a lot's: it stays.
+TEST_F(EliminarAnimalTest, EnModoLotesLosPesajesYRazasDelLoteQuedan)
+{
+    gModoFinca = 1;
+    CAnimal a;
+    EXPECT_TRUE(a.EliminarAnimal(100));
+    gModoFinca = 0;
+    EXPECT_EQ(cuenta("SELECT count(*) FROM Animales WHERE IDAnimal = 100"), 0);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM Pesajes WHERE IDAnimal = 100"), 2);
+    EXPECT_EQ(cuenta("SELECT count(*) FROM RazaAnimales WHERE IDAnimal = 100"), 1);
+}
+
+// A step that fails after others were done: whatever the user answers, the file is as it was
+// and the deletion says it was not done.
+TEST_F(EliminarAnimalTest, UnBorradoQueFallaDejaLaFincaComoEstaba)
+{
+    struct Caso {
+        const char* nombre;
+        const char* sabotaje;  // makes a late step fail
+        int respuesta;
+    };
+    const Caso casos[] = {
+        {"last table refuses, leave", "CREATE TRIGGER no_borrar BEFORE DELETE ON Trazabilidad BEGIN "
+                                      "SELECT RAISE(ABORT, 'no'); END",
+         dialogs::vbAbort},
+        {"last table refuses, ignore", "CREATE TRIGGER no_borrar BEFORE DELETE ON Trazabilidad BEGIN "
+                                       "SELECT RAISE(ABORT, 'no'); END",
+         dialogs::vbIgnore},
+        {"a table is missing, leave", "DROP TABLE CaloresServicios", dialogs::vbAbort},
+        {"deletion records refused, ignore", "CREATE TRIGGER no_registrar BEFORE INSERT ON RegistroEliminado "
+                                             "WHEN NEW.NombreTabla = 'Pesajes' BEGIN SELECT RAISE(ABORT, 'no'); END",
+         dialogs::vbIgnore},
+    };
+    for (const Caso& c : casos) {
+        ConexionFinca::cerrar();
+        SetUp(); // a fresh farm for each case
+        conexion()->ejecutar(c.sabotaje);
+        const auto antes = fotoFinca(*conexion());
+        Guion::limpiar();
+        Guion::responder(c.respuesta);
+        CAnimal a;
+        EXPECT_FALSE(a.EliminarAnimal(100)) << c.nombre;
+        EXPECT_EQ(Guion::preguntas().size(), 1u) << c.nombre << ": one question, then nothing more is asked";
+        EXPECT_EQ(diferencias(antes, fotoFinca(*conexion())), "") << c.nombre;
+        EXPECT_EQ(cuenta("SELECT count(*) FROM RegistroErrores"), 1) << c.nombre << ": the failure stays in the log";
+        EXPECT_EQ(conexion()->accionesAbiertas(), 0);
+    }
+}
+
+// The newest animal is deleted and a new one created: the new one gets a number never given
+// before and nothing of the old one, even after the farm file is closed and opened again.
+TEST_F(EliminarAnimalTest, UnAnimalNuevoNoHeredaNadaDelBorrado)
+{
+    conexion()->ejecutar("INSERT INTO Potreros (IDPotrero, Nombre, TipoInstalacion) VALUES (1, 'Granja', 1)");
+    CAnimal vieja;
+    vieja.NombreAnimal = "Vieja";
+    vieja.Sexo = true;
+    vieja.idMotivoIngreso = 2;
+    ASSERT_TRUE(vieja.GrabarAnimal());
+    const int numero = static_cast<int>(vieja.IDAnimal);
+    ASSERT_EQ(numero, 1400) << "largest number (400) plus 1000";
+    conexion()->ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, '2024-03-01 00:00:00', 90)", {numero});
+    conexion()->ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, '2024-03-20 00:00:00', 30)",
+                         {numero});
+    conexion()->ejecutar("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDMotivoSalida) VALUES (?, '2024-07-01 00:00:00', 1)",
+                         {numero});
+
+    ASSERT_TRUE(CAnimal::Predeterminado().EliminarAnimal(numero));
+    const QString ruta = rutaFinca();
+    ConexionFinca::cerrar();
+    abrirFinca(ruta);
+
+    CAnimal nueva;
+    nueva.NombreAnimal = "Nueva";
+    nueva.Sexo = true;
+    ASSERT_TRUE(nueva.GrabarAnimal());
+    EXPECT_EQ(nueva.IDAnimal, numero + 1000) << "the deleted animal's number is not given again";
+    for (const char* tabla : {"Animales", "Identificacion", "Pastoreo", "Partos", "EntradaAnimales", "SalidaAnimales",
+                              "Pesajes", "Palpaciones", "RazaAnimales"})
+        EXPECT_EQ(cuenta(QStringLiteral("SELECT count(*) FROM %1 WHERE IDAnimal = %2").arg(tabla).arg(numero)), 0) << tabla;
+    EXPECT_TRUE(nueva.BuscarUltimoPesaje().join("").isEmpty());
+    EXPECT_TRUE(nueva.BuscarUltimaPalpacion().join("").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A farm file whose animal table does not keep its largest number (one made before it did):
+// the deletion keeps it, and the number is not given again either.
+TEST_F(EliminarAnimalTest, EnUnaFincaAnteriorTampocoSeRepiteElNumero)
+{
+    auto c = conexion();
+    c->ejecutar("CREATE TABLE AnimalesViejos (IDAnimal INTEGER PRIMARY KEY, Nombre VARCHAR(50) COLLATE NOCASE, "
+                "Sexo BOOLEAN DEFAULT 0, GuidAnimal VARCHAR(38))");
+    c->ejecutar("INSERT INTO AnimalesViejos (IDAnimal, Nombre, Sexo, GuidAnimal) SELECT IDAnimal, Nombre, Sexo, GuidAnimal "
+                "FROM Animales");
+    c->ejecutar("DROP TABLE Animales");
+    c->ejecutar("ALTER TABLE AnimalesViejos RENAME TO Animales");
+    c->ejecutar("DELETE FROM sqlite_sequence WHERE name = 'Animales'");
+    ASSERT_TRUE(CAnimal::Predeterminado().EliminarAnimal(400));
+    CAnimal nuevo;
+    nuevo.NombreAnimal = "Nuevo";
+    EXPECT_EQ(nuevo.BuscarConsecutivoAnimal(), 1400) << "not 1306, the largest left plus 1000";
 }
 
 } // namespace

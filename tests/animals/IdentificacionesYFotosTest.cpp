@@ -14,6 +14,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
 #include <QListWidget>
 
@@ -79,6 +81,36 @@ TEST_F(IdentificacionesTest, CargaSinParametroLoCreaYOcultaLasClaves)
     EXPECT_TRUE(Guion::preguntas().empty());
 }
 
+TEST_F(IdentificacionesTest, EncabezadosLegiblesQueNoCortanNiTitulosNiValores)
+{
+    conexion()->ejecutar("UPDATE Identificacion SET IdentificacionNacional = 'MX-0001234567890', "
+                         "CertificadoADN = 'ADN-2024-000123-BIS'");
+    conexion()->ejecutar("ALTER TABLE Identificacion ADD COLUMN Tatuaje VARCHAR(50)");
+    frmIdentificaciones v;
+    v.Form_Load();
+    grid::DataGrid& g = *v.grdIdentificaciones;
+    const std::pair<const char*, const char*> titulos[] = {
+        {"Nombre", "Nombre"},
+        {"IdentificacionNacional", "Identificación Nacional"},
+        {"IdentificacionSanitaria", "Identificación Sanitaria"},
+        {"CertificadoADN", "Certificado ADN"},
+        {"Modificado", "Modificado"},
+        {"Tatuaje", "Tatuaje"},  // a type the farm added keeps its name
+    };
+    for (const auto& [campo, titulo] : titulos)
+        EXPECT_EQ(g.Columns(campo).Caption(), QString::fromUtf8(titulo)) << campo;
+    const QFontMetrics letra(g.font());
+    for (int i = 2; i < g.ColumnsCount(); ++i) {
+        const std::string campo = g.Columns(i).DataField().toStdString();
+        EXPECT_GE(g.columnWidth(i), g.horizontalHeader()->sectionSizeHint(i)) << campo;
+        for (int fila = 0; fila < g.model()->rowCount(); ++fila)
+            EXPECT_GT(g.columnWidth(i), letra.horizontalAdvance(g.model()->index(fila, i).data().toString())) << campo;
+    }
+    // A new binding (a sort) keeps them.
+    g.clicEncabezado(g.Columns("Orejera").ColIndex());
+    EXPECT_EQ(g.Columns("IdentificacionNacional").Caption(), "Identificación Nacional");
+}
+
 TEST_F(IdentificacionesTest, EditarLaColumnaDelNombreRenombraAlAnimal)
 {
     frmIdentificaciones v;
@@ -96,6 +128,31 @@ TEST_F(IdentificacionesTest, EditarLaColumnaDelNombreRenombraAlAnimal)
     EXPECT_EQ(identificacion("Orejera", id).toString(), "Q9");
     EXPECT_EQ(animal("Nombre", id).toString(), "Estrella 'la mejor'");
     EXPECT_EQ(animal("Modificado", id).toDate(), Fecha::crear(2020, 1, 1));
+}
+
+// The row and its animal's name are one action: when the animal cannot be renamed and the user
+// leaves, the identification keeps its old name in the file and in the grid.
+TEST_F(IdentificacionesTest, UnNombreQueElAnimalNoTomaDejaLaFilaComoEstaba)
+{
+    conexion()->ejecutar("CREATE TRIGGER sinRenombrar BEFORE UPDATE OF Nombre ON Animales BEGIN SELECT RAISE(ABORT, 'no'); END");
+    frmIdentificaciones v;
+    v.Form_Load();
+    const int id = v.grdIdentificaciones->Columns(1).Value().toInt32();
+    const QString antes = identificacion("Nombre", id).toString();
+    Guion::responder(vbAbort);
+    editar(v, "Nombre", "Estrella");
+    EXPECT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(identificacion("Nombre", id).toString(), antes);
+    EXPECT_EQ(animal("Nombre", id).toString(), antes);
+    EXPECT_EQ(identificacion("Modificado", id).toDate(), Fecha::crear(2020, 1, 1));
+    grid::DataGrid& g = *v.grdIdentificaciones;
+    ASSERT_TRUE(g.setRow(0));
+    EXPECT_EQ(g.Columns("Nombre").Value().toString(), antes) << "the grid shows what the file holds";
+
+    // The next row written goes through as usual.
+    conexion()->ejecutar("DROP TRIGGER sinRenombrar");
+    editar(v, "Nombre", "Estrella");
+    EXPECT_EQ(animal("Nombre", id).toString(), "Estrella");
 }
 
 TEST_F(IdentificacionesTest, UnTipoQueSoloCoincideEnMayusculasNoRenombra)

@@ -152,7 +152,9 @@ TEST_F(PajillaYCargaTest, EscrituraPendienteSoloRenombraAlAnimal)
         bool actualizar;
     };
     for (const Caso c : {Caso{"insert", false}, Caso{"update", true}}) {
+        // Each case starts from a farm that never held a number above 1001.
         conexion()->ejecutar("DELETE FROM Animales");
+        conexion()->ejecutar("DELETE FROM sqlite_sequence WHERE name = 'Animales'");
         conexion()->ejecutar("DELETE FROM RazaAnimales");
         conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (1001, 'Uno')");
         if (c.actualizar) {

@@ -10,8 +10,10 @@
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 
-#include <QFile>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontMetrics>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
@@ -75,6 +77,21 @@ TEST_F(VentanasAnimalTest, BuscarAnimalReportaCadaAnimalDeLaLista)
     ventana->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(ventana.isNull()) << "the close box unloads the window";
+}
+
+TEST_F(VentanasAnimalTest, BuscarAnimalAbreConSuTituloYLosNombresEnteros)
+{
+    const QString largo = QString::fromUtf8("Estrella de la Mañana II");
+    conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (50, ?)", {largo});
+    frmBuscarAnimal ventana;
+    ventana.setAttribute(Qt::WA_DeleteOnClose, false);
+    ventana.show();
+    // The title bar holds the title beside the window manager's icon and buttons.
+    const QFontMetrics titulo(QApplication::font());
+    EXPECT_GE(ventana.width(), titulo.horizontalAdvance(ventana.windowTitle()) + 150);
+    auto* combo = ventana.findChild<controls::ComboBox*>("cboIdentifica");
+    EXPECT_GT(combo->width(), QFontMetrics(combo->font()).horizontalAdvance(largo) + 20) << "the arrow beside the name";
+    ventana.close();
 }
 
 TEST_F(VentanasAnimalTest, BuscarSinEleccionReportaElUltimoNumero)
@@ -146,7 +163,7 @@ TEST_F(VentanasAnimalTest, AsignarMicrochipSoloEscribeElChip)
     EXPECT_EQ(uno("SELECT NumeroMicrochip FROM Animales WHERE IDAnimal = 10").toString(), " 900-ABC ");
     EXPECT_EQ(uno("SELECT NumAsoc || '|' || Puntaje || '|' || Rep || '|' || Familia FROM Animales WHERE IDAnimal = 10")
                   .toString(),
-              "R-10|8|-1|F1")
+              "R-10|8.0|-1|F1")
         << "the rest of the animal stays as stored";
     EXPECT_EQ(uno("SELECT NumAsoc FROM Animales WHERE IDAnimal = 30").toString(), "R-30") << "the sire is not touched";
     EXPECT_NE(uno("SELECT Modificado FROM Animales WHERE IDAnimal = 10").toString(), "2020-01-01 00:00:00");

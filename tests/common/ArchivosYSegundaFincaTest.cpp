@@ -93,12 +93,22 @@ TEST_F(SegundaFincaTest, BaseDeDatosQueNoEsFincaDaSuMensajeYQuedaSinCifrar)
         auto c = db::Conexion::abrir(otra, QString(), {.crear = true});
         c->ejecutarScript("CREATE TABLE Clientes (ID INTEGER PRIMARY KEY, Nombre TEXT)");
     }
-    const QByteArray antes = huella(otra);
-    Guion::responder(dialogs::vbAbort);
-    EXPECT_EQ(basFunciones::AbrirBaseDatos(otra), nullptr);
-    EXPECT_EQ(contarPreguntas(kPreguntaHandler), 1);
-    EXPECT_EQ(huella(otra), antes) << "un archivo ajeno no se cifra ni se cambia";
-    EXPECT_EQ(conexion()->valorEscalar("SELECT Numero FROM RegistroErrores ORDER BY rowid DESC LIMIT 1").toLong(), 3343);
+    // An empty file is no farm file either: the engine would take it for a new database.
+    const QString vacio = carpeta() + "/Vacia.fin";
+    {
+        QFile f(vacio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const QString& ruta : {otra, vacio}) {
+        const QByteArray antes = huella(ruta);
+        Guion::limpiar();
+        Guion::responder(dialogs::vbAbort);
+        EXPECT_EQ(basFunciones::AbrirBaseDatos(ruta), nullptr);
+        EXPECT_EQ(contarPreguntas(kPreguntaHandler), 1);
+        EXPECT_EQ(huella(ruta), antes) << "un archivo ajeno no se cifra ni se cambia";
+        EXPECT_FALSE(QFile::exists(ruta + "-wal"));
+        EXPECT_EQ(conexion()->valorEscalar("SELECT Numero FROM RegistroErrores ORDER BY rowid DESC LIMIT 1").toLong(), 3343);
+    }
 }
 
 TEST_F(SegundaFincaTest, ColumnaDeTablaComoTextosEnElOrdenPedido)

@@ -16,9 +16,11 @@ protected:
     {
         FincaPrueba::SetUp();
         abrirFincaNueva();
+        // Ids of their own: the template's fixed diagnoses hold ids above them.
+        int id = 0;
         for (const char* d : {"Cojera", "O'Neil; --", "Cojera", "Tos"})
-            conexion()->ejecutar("INSERT INTO ListaDiagnosticos (Descripcion) VALUES (?)", {d});
-        conexion()->ejecutar("INSERT INTO ListaDiagnosticos (Descripcion) VALUES (NULL)");
+            conexion()->ejecutar("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (?, ?)", {++id, d});
+        conexion()->ejecutar("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (5, NULL)");
     }
 };
 

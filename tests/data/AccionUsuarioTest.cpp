@@ -3,6 +3,7 @@
 #include "FincaPrueba.h"
 
 #include "data/AccionUsuario.h"
+#include "data/CDatabaseADODB.h"
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/Conexion.h"
@@ -105,6 +106,43 @@ TEST_F(AccionUsuarioTest, ReintentarRepiteElPasoFallido)
     EXPECT_TRUE(procedimiento());
     Guion::alPreguntar({});
     EXPECT_EQ(valores(), QStringList({"uno", "dos", "tres"}));
+}
+
+// A leave answered in a procedure that the action's procedure calls, or inside the ADO data
+// access (which reports and goes on by itself), gives the whole action up: the outer procedure
+// runs no further step, nothing more is asked, and nothing is kept.
+TEST_F(AccionUsuarioTest, UnaSalidaDentroDeOtroProcedimientoDeshaceTodaLaAccion)
+{
+    for (const bool desdeAdo : {false, true}) {
+        conexion()->ejecutar("DELETE FROM Prueba");
+        Guion::limpiar();
+        Guion::responder(dialogs::vbAbort);
+        bool pasoTres = false;
+        auto interior = [&] {
+            if (desdeAdo) {
+                CDatabaseADODB ado;
+                ado.Execute("INSERT INTO Prueba (Valor) VALUES ('malo')");
+                return;
+            }
+            Trampa t("Interior", "Prueba");
+            t.paso(1, [&] { insertar("malo"); });
+        };
+        bool resultado = true;
+        {
+            AccionUsuario accion;
+            Trampa t("Exterior", "Prueba");
+            resultado = t.paso(1, [&] { insertar("uno"); }) && t.paso(2, interior) && t.paso(3, [&] {
+                pasoTres = true;
+                insertar("tres");
+            }) && accion.confirmar(t, 4);
+            EXPECT_TRUE(AccionUsuario::abandonada());
+        }
+        EXPECT_FALSE(AccionUsuario::abandonada()) << "the next action starts afresh";
+        EXPECT_FALSE(resultado) << desdeAdo;
+        EXPECT_FALSE(pasoTres) << desdeAdo;
+        EXPECT_TRUE(valores().isEmpty()) << desdeAdo;
+        EXPECT_EQ(Guion::preguntas().size(), 1u) << desdeAdo;
+    }
 }
 
 TEST_F(AccionUsuarioTest, AccionesAnidadas)

@@ -1,7 +1,10 @@
 // Compacting a farm file and changing its password: the compacted file keeps every row and the
 // password, and any failure on the way leaves the farm file exactly as it was.
-#include "NumeroError.h"
+#include "CorridaInterrumpida.h"
+#include "ArchivosPrueba.h"
 #include "FincaPrueba.h"
+#include "NumeroError.h"
+#include "VigiaReemplazos.h"
 
 #include "data/CDataBaseTools.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -39,6 +42,7 @@ public:
     int fallasCopia = 0;        // how many copies fail (after writing half a file)
     bool copiaBasura = false;   // the copy is not a database at all
     bool fallaReemplazo = false;
+    bool morirAlReemplazar = false;  // the run is killed with its copy made
 
 protected:
     void copiar(const QString& origen, const QString& destino, const QString& clave) override
@@ -62,6 +66,8 @@ protected:
     {
         if (fallaReemplazo)
             throw ErrorEjecucion(NumError::ErrorDisco, "No se pudo reemplazar el archivo.");
+        if (morirAlReemplazar)
+            morirAqui();
         CDataBaseTools::reemplazar(copia, ruta);
     }
 };
@@ -203,9 +209,10 @@ TEST_F(CompactacionTest, CopiaDefectuosaOReemplazoFallidoNoTocanLaFinca)
     }
 }
 
-// A file left under the temporary name is somebody's data: it is neither overwritten nor
-// removed, and the compaction does not go ahead.
-TEST_F(CompactacionTest, CopiaTemporalPreexistenteSeRespeta)
+// A file under the temporary name that this program did not leave is somebody's data: it is
+// neither overwritten nor removed, the compaction does not go ahead, and the user reads why
+// (not the handler's general question).
+TEST_F(CompactacionTest, CopiaTemporalAjenaSeRespetaYSeDiceElMotivo)
 {
     const QString ruta = fincaConDatos("clave-finca");
     const QByteArray original = contenido(ruta);
@@ -215,11 +222,93 @@ TEST_F(CompactacionTest, CopiaTemporalPreexistenteSeRespeta)
     previo.close();
 
     CDataBaseTools herramientas;
-    dialogs::Guion::responder(dialogs::vbAbort);
-    EXPECT_FALSE(herramientas.compactar(ruta));
-    EXPECT_EQ(veces(PreguntaError), 1);
+    dialogs::Guion::encolar("Archivo", ruta);
+    herramientas.CompactAndRepairDataBase();
+    EXPECT_EQ(veces(PreguntaError), 0);
+    EXPECT_EQ(veces(MensajeExito), 0);
+    ASSERT_EQ(dialogs::Guion::preguntas().size(), 2u);
+    const auto& aviso = dialogs::Guion::preguntas().back();
+    EXPECT_TRUE(aviso.texto.contains(copiaDe(ruta))) << aviso.texto.toStdString();
+    EXPECT_TRUE(aviso.texto.contains("Muévalo o elimínelo")) << aviso.texto.toStdString();
+    EXPECT_EQ(aviso.estilo & dialogs::vbExclamation, dialogs::vbExclamation);
     EXPECT_EQ(contenido(copiaDe(ruta)), QByteArray("datos de antes"));
     EXPECT_EQ(contenido(ruta), original);
+}
+
+// The copy that a compaction killed half-way left is this program's own: the next compaction
+// goes ahead without a question, and no copy stays.
+TEST_F(CompactacionTest, LaCopiaDeUnaCompactacionInterrumpidaNoEstorba)
+{
+    const QString ruta = fincaConDatos("clave-finca");
+    corridaQueMuere([&] {
+        HerramientasConFallas herramientas;
+        herramientas.morirAlReemplazar = true;
+        herramientas.compactar(ruta);
+    });
+    ASSERT_TRUE(QFileInfo::exists(copiaDe(ruta))) << "the killed run left its copy";
+    EXPECT_EQ(db::Conexion::abrir(ruta, "clave-finca")->valorEscalar("SELECT count(*) FROM Lechon").toLong(), 10);
+
+    CDataBaseTools herramientas;
+    dialogs::Guion::encolar("Archivo", ruta);
+    herramientas.CompactAndRepairDataBase();
+    EXPECT_EQ(veces(MensajeExito), 1);
+    EXPECT_EQ(dialogs::Guion::preguntas().size(), 2u);
+    EXPECT_FALSE(QFileInfo::exists(copiaDe(ruta)));
+    EXPECT_EQ(db::Conexion::abrir(ruta, "clave-finca")->valorEscalar("SELECT count(*) FROM Lechon").toLong(), 10);
+}
+
+// Another program's database is not a farm file: it is neither compacted nor given the
+// farm-file password, nor has its password changed.
+TEST_F(CompactacionTest, UnaBaseQueNoEsFincaNoSeCompactaNiCambiaDeClave)
+{
+    gClaveBaseDatos = "clave-finca";
+    const QString ajena = carpeta() + "/Contabilidad.fin";
+    baseAjena(ajena);
+    const QByteArray antes = contenido(ajena);
+    CDataBaseTools herramientas;
+    dialogs::Guion::responder(dialogs::vbAbort);
+    EXPECT_FALSE(herramientas.compactar(ajena));
+    dialogs::Guion::responder(dialogs::vbAbort);
+    herramientas.CambiarPasswordBD(ajena, "", "nueva");
+    EXPECT_EQ(veces(PreguntaError), 2);
+    EXPECT_EQ(contenido(ajena), antes);
+    EXPECT_EQ(archivosAlLado(ajena), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(copiaDe(ajena)));
+}
+
+// Compacting and changing the password replace the file whole: at every moment of the
+// replacement, what a crash leaves under the farm's name opens with the old password or the
+// new one and holds every row; the file keeps its permissions.
+TEST_F(CompactacionTest, CompactarOCambiarLaClaveNuncaDejaLaFincaAMedias)
+{
+    const QString ruta = fincaConDatos("vieja");
+    ASSERT_TRUE(QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QStringList claves = {"vieja"};
+    int vistos = 0;
+    const auto esLaFinca = [&](const QString& destino) { return destino == ruta; };
+    VigiaReemplazos vigia(loQueQueda(esLaFinca, carpeta() + "/queda.fin", [&](fs::EtapaReemplazo, const QString& queda) {
+        bool abre = false;
+        for (const QString& clave : claves) {
+            if (numeroDe([&] { db::Conexion::abrir(queda, clave); }) != 0)
+                continue;
+            abre = true;
+            EXPECT_EQ(db::Conexion::abrir(queda, clave)->valorEscalar("SELECT count(*) FROM Lechon").toLong(), 10);
+        }
+        EXPECT_TRUE(abre);
+        ++vistos;
+    }));
+    CDataBaseTools herramientas;
+    gClaveBaseDatos = "vieja";
+    EXPECT_TRUE(herramientas.compactar(ruta));
+    for (const QString& nueva : {QString("nueva"), QString(), QString("otra")}) {
+        claves = {claves.last(), nueva};
+        herramientas.CambiarPasswordBD(ruta, claves.first(), nueva);
+    }
+    EXPECT_EQ(vistos, 16);
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+    EXPECT_EQ(modoDe(ruta), 0640);
+    EXPECT_EQ(archivosAlLado(ruta), QStringList());
+    EXPECT_EQ(db::Conexion::abrir(ruta, "otra")->valorEscalar("SELECT count(*) FROM Lechon").toLong(), 10);
 }
 
 // A farm file protected with another password than the installation's cannot be compacted.

@@ -180,6 +180,31 @@ TEST_F(ListaGenericaTest, VerificarListaGenericaExiste)
     EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }
 
+// A row is stored whole or not at all, and a deletion keeps no deletion record of a row that
+// stays.
+TEST_F(ListaGenericaTest, GuardarYEliminarNoDejanNadaAMedias)
+{
+    // The file refuses the text and stamp of a new row: no bare row is left.
+    conexion()->ejecutar("CREATE TRIGGER sinCambios BEFORE UPDATE ON ListaOrigen BEGIN SELECT RAISE(ABORT, 'no'); END");
+    CListaGenerica l;
+    l.setListaActual(CListaGenerica::Origen);
+    l.setDescripcion("Feria");
+    EXPECT_FALSE(l.Guardar());
+    EXPECT_EQ(contar("SELECT count(*) FROM ListaOrigen"), 0);
+    conexion()->ejecutar("DROP TRIGGER sinCambios");
+
+    // The file refuses the deletion, on either side: it is reported, and not counted as done.
+    conexion()->ejecutar("INSERT INTO ListaOrigen (Descripcion) VALUES ('Subasta')");
+    conexion()->ejecutar("CREATE TRIGGER sinBajas BEFORE DELETE ON ListaOrigen BEGIN SELECT RAISE(ABORT, 'no'); END");
+    for (int tipo : {1, 0}) {
+        dialogs::Guion::responder(dialogs::vbIgnore);
+        EXPECT_FALSE(l.Eliminar("Subasta", tipo)) << tipo;
+        EXPECT_EQ(contar("SELECT count(*) FROM ListaOrigen"), 1) << tipo;
+        EXPECT_EQ(contar("SELECT count(*) FROM RegistroEliminado"), 0) << tipo;
+    }
+    EXPECT_EQ(dialogs::Guion::preguntas().size(), 2u);
+}
+
 TEST_F(ListaGenericaTest, ListaInvalidaFallaPorElManejador)
 {
     for (int lista : {0, 16}) {

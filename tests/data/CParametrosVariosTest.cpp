@@ -3,6 +3,8 @@
 #include "FincaPrueba.h"
 
 #include "data/CParametrosVarios.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 
 class ParametrosTest : public FincaPrueba {
 protected:
@@ -128,6 +130,28 @@ TEST_F(ParametrosTest, NombresRepetidosYMayusculas)
     p->setTitulo("T");                        // the database ignores letter case
     EXPECT_EQ(filas("Titulos"), 1);
     EXPECT_EQ(guardado("titulos").toString(), "T");
+}
+
+// A value the file refuses is reported, and memory keeps the value the file holds; a new
+// parameter's row is not left behind without its value.
+TEST_F(ParametrosTest, UnValorQueLaFincaRechazaNoLlegaALaMemoria)
+{
+    insertar("DiasGestacion", "114");
+    conexion()->ejecutar("CREATE TRIGGER sinCambios BEFORE UPDATE ON ParametrosVarios BEGIN SELECT RAISE(ABORT, 'no'); END");
+    auto p = CParametrosVarios::Instancia();
+    for (int respuesta : {dialogs::vbIgnore, dialogs::vbAbort}) {
+        dialogs::Guion::responder(respuesta);
+        p->setDiasGestacion("120");
+        EXPECT_EQ(p->DiasGestacion(), "114") << respuesta;
+        EXPECT_EQ(guardado("DiasGestacion").toString(), "114") << respuesta;
+        dialogs::Guion::responder(respuesta);
+        p->setPuertoBascula("3");
+        EXPECT_EQ(p->PuertoBascula(), "") << respuesta;
+        EXPECT_EQ(filas("PuertoBascula"), 0) << respuesta;
+    }
+    EXPECT_EQ(dialogs::Guion::preguntas().size(), 4u);
+    EXPECT_EQ(conexion()->valorEscalar("SELECT count(*) FROM RegistroErrores WHERE Procedimiento = 'GuardarParametro'").toLong(),
+              4);
 }
 
 TEST_F(ParametrosTest, InstanciaCompartidaYPrivadas)

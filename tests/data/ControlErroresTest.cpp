@@ -9,7 +9,9 @@
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
 
+#include <QDate>
 #include <QFile>
+#include <QLocale>
 
 using dialogs::Guion;
 
@@ -145,7 +147,18 @@ TEST_F(ControlErroresTest, SinTablaDeRegistroEscribeDiezLineasCriticasYPregunta)
     EXPECT_EQ(ManejoErrores(7777, "fallo", "P", "O", 1, 42), 3);
     const QStringList lineas = lineasCriticas();
     ASSERT_EQ(lineas.size(), 12);
-    EXPECT_TRUE(lineas[0].startsWith("Registro de errores críticos iniciado en: "));
+    // The header names the month in Spanish, and the whole file is in the one code page.
+    const QDate hoy = QDate::currentDate();
+    EXPECT_EQ(lineas[0], QString("Registro de errores críticos iniciado en: %1 %2 de %3")
+                             .arg(QLocale(QLocale::Spanish).monthName(hoy.month()))
+                             .arg(hoy.day())
+                             .arg(hoy.year()));
+    QFile archivo(fs::AppPaths::enCarpetaPrograma("ErrCrit.txt"));
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+    EXPECT_TRUE(bytes.startsWith("Registro de errores cr\xEDticos iniciado en: "));
+    EXPECT_EQ(Cp1252::codificar(Cp1252::decodificar(bytes)), bytes);
+    EXPECT_FALSE(bytes.contains("\xC3")) << "no text in UTF-8";
     EXPECT_EQ(lineas[1], "COD.ERR    DESCRIPCION            OBJETO    PROCEDIMIENTO    PASO    IDANIMAL    FECHA-HORA");
     for (int i = 2; i < 12; ++i) {
         const QStringList campos = lineas[i].split(";    ");

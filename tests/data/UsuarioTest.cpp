@@ -91,6 +91,20 @@ TEST_F(UsuarioTest, GuardarUnoNuevoYCambiarlo)
     EXPECT_EQ(w.ObtenerIdUsuario("beto"), id);
 }
 
+// A new user whose values the file refuses leaves no bare row when the user leaves.
+TEST_F(UsuarioTest, UnUsuarioNuevoSinSusValoresNoQueda)
+{
+    abrir();
+    conexion()->ejecutar("CREATE TRIGGER sinValores BEFORE UPDATE ON Usuario BEGIN SELECT RAISE(ABORT, 'no'); END");
+    Guion::responder(dialogs::vbAbort);
+    CUsuario u;
+    u.setUsuario("ana");
+    u.setNombre("Ana");
+    EXPECT_FALSE(u.Guardar());
+    EXPECT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(conexion()->valorEscalar("SELECT count(*) FROM Usuario WHERE Usuario = 'ana'").toLong(), 0);
+}
+
 TEST_F(UsuarioTest, UnPasswordEnClaroNuncaSeGuarda)
 {
     abrir();

@@ -283,6 +283,29 @@ TEST_F(BasDatosFincaTest, EventoOInsumoDesdeUnaCeldaDeLaGrilla)
     EXPECT_EQ(Guion::preguntas().size(), 4u);
 }
 
+// The treatment and its supply are one action: a supply that cannot be made, from a combo (DAO
+// side) or a grid cell (ADO side), leaves no treatment behind when the user leaves.
+TEST_F(BasDatosFincaTest, UnInsumoQueNoSePuedeCrearDeshaceSuTratamiento)
+{
+    conexion()->ejecutar("CREATE TRIGGER sinInsumos BEFORE INSERT ON ListaElementos BEGIN SELECT RAISE(ABORT, 'no'); END");
+    auto g = grilla();
+    ListaPrueba c;
+    for (const bool desdeGrilla : {false, true}) {
+        Guion::limpiar();
+        Guion::responder(dialogs::vbNo);    // a supply
+        Guion::responder(dialogs::vbAbort); // to the failure
+        if (desdeGrilla)
+            basDatos::CrearEventoInsumoGrillaCnFinca(*g, "Vitamina AD", 2, false);
+        else
+            basDatos::CrearEventoInsumoCombo("Vitamina AD", c, "ListaPreventiva", "IDPreventiva", "DescripcionTratamiento");
+        EXPECT_EQ(Guion::preguntas().size(), 2u) << desdeGrilla;
+        EXPECT_EQ(filas("SELECT count(*) FROM ListaPreventiva"), 0) << desdeGrilla;
+        EXPECT_EQ(filas("SELECT count(*) FROM ListaElementos"), 0) << desdeGrilla;
+    }
+    EXPECT_EQ(g->Columns(2).ValueItems().Count(), 0);
+    EXPECT_EQ(c.ListCount(), 0);
+}
+
 TEST_F(BasDatosFincaTest, UltimoItemDeMasDe16BitsEsDesbordamiento)
 {
     auto g = grilla();

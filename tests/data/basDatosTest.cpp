@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMainWindow>
+#include <QWindow>
 
 using dialogs::Guion;
 
@@ -80,6 +81,26 @@ TEST_F(basDatosTest, MaximizadaSinValorYMinimizada)
     EXPECT_EQ(valorGuardado("frmPrincipal"), "Maximized");
     // Each window has its own value.
     EXPECT_TRUE(valorGuardado("frmOtra").isEmpty());
+}
+
+TEST_F(basDatosTest, UnaVentanaMaximizadaLoSigueSiendoConOtraVentanaNativa)
+{
+    guardarValor("frmPrincipal", "Maximized");
+    QWidget ventana;
+    ventana.setObjectName("frmPrincipal");
+    basDatos::LoadFormPosition(ventana);
+    ventana.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ventana.isMaximized());
+    // The first page shown in the window gives it a new native window, which the window
+    // manager shows at the normal size.
+    QEvent cambio(QEvent::WinIdChange);
+    QCoreApplication::sendEvent(&ventana, &cambio);
+    ventana.windowHandle()->setWindowStates(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ventana.isMaximized());
+    basDatos::SaveFormPosition(ventana);
+    EXPECT_EQ(valorGuardado("frmPrincipal"), "Maximized");
 }
 
 TEST_F(basDatosTest, UnValorMalFormadoSeReportaAlManejador)

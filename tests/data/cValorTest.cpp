@@ -129,15 +129,15 @@ TEST_F(ValorTest, SentenciaRechazadaEsUnGuardadoFallido)
     v.setFecha("2024-03-01");
     v.setEdad(6);
     v.setValor(10);
-    EXPECT_FALSE(v.Guardar());   // the key went in, the price did not
-    EXPECT_EQ(filas(), 1);
+    EXPECT_FALSE(v.Guardar());   // the key would go in, the price does not
+    EXPECT_EQ(filas(), 0) << "a refused save leaves no row without its price";
 
     conexion()->ejecutar("CREATE TRIGGER sinAltas BEFORE INSERT ON ParamValor BEGIN SELECT RAISE(ABORT, 'bloqueado'); END");
     cValor otro;
     otro.setFecha("2024-04-01");
     otro.setEdad(6);
     EXPECT_FALSE(otro.Guardar());
-    EXPECT_EQ(filas(), 1);
+    EXPECT_EQ(filas(), 0);
 }
 
 TEST_F(ValorTest, FechaQueNoEsFechaEsUnGuardadoFallido)

@@ -96,4 +96,25 @@ TEST_F(CommonDialogTest, ImpresoraElegidaOCancelada)
     }
 }
 
+TEST_F(CommonDialogTest, UnTituloSirveSoloParaLaCajaSiguiente)
+{
+    // One dialog serves many commands: a command that sets no title gets the standard one of
+    // its box, not the title of the command before it.
+    CommonDialog d;
+    d.DialogTitle = "Crear nueva finca en Hatoris";
+    Guion::encolar("Archivo", "/datos/nueva.fin");
+    d.ShowOpen();
+    Guion::encolar("Archivo", "");
+    d.ShowSave();
+    Guion::encolar("Archivo", "");
+    d.ShowOpen();
+    Guion::encolar("Impresora", "");
+    d.ShowPrinter();
+    ASSERT_EQ(Guion::preguntas().size(), 4u);
+    EXPECT_EQ(Guion::preguntas()[0].titulo, "Crear nueva finca en Hatoris");
+    EXPECT_EQ(Guion::preguntas()[1].titulo, "Guardar como");
+    EXPECT_EQ(Guion::preguntas()[2].titulo, "Abrir");
+    EXPECT_EQ(Guion::preguntas()[3].titulo, "Imprimir");
+}
+
 } // namespace

@@ -1,8 +1,12 @@
-// The farm-file engine: keys, error numbers, dates and bound parameters.
+// The farm-file engine: keys, error numbers, dates and bound parameters; files it refuses
+// and files it protects, left whole at every moment.
+#include "ArchivosPrueba.h"
 #include "NumeroError.h"
+#include "VigiaReemplazos.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/db/Conexion.h"
+#include "platform/fs/AppPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,9 +15,10 @@
 
 namespace {
 
-
 class ConexionTest : public ::testing::Test {
 protected:
+    void SetUp() override { fs::AppPaths::establecerCarpetaDatosUsuario(dir.path() + "/usuario"); }
+
     QTemporaryDir dir;
     QString ruta(const QString& n = "f.fin") const { return dir.path() + "/" + n; }
     std::shared_ptr<db::Conexion> nueva(const QString& clave, const QString& n = "f.fin")
@@ -121,6 +126,104 @@ TEST_F(ConexionTest, ArchivoExclusivoRechazaUnaSegundaApertura)
     { nueva(""); }
     auto a = db::Conexion::abrir(ruta(), "", {.exclusiva = true});
     EXPECT_EQ(numeroDe([&] { db::Conexion::abrir(ruta(), ""); }), NumError::ArchivoEnUso);
+}
+
+// A read-only file would open for reading only and fail later; it is refused at once, with
+// nothing left beside it, whether it has a key or would get one.
+TEST_F(ConexionTest, ArchivoDeSoloLecturaSeRechazaSinDejarNada)
+{
+    for (const QString& clave : {QString(), QString("secreta")}) {
+        const QString r = ruta(clave.isEmpty() ? "plano.fin" : "cifrado.fin");
+        {
+            auto c = nueva(clave, QFileInfo(r).fileName());
+            c->ejecutar("INSERT INTO T (Nombre) VALUES (?)", {"uno"});
+        }
+        ASSERT_TRUE(QFile::setPermissions(r, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const QByteArray antes = bytesDe(r);
+        for (const QString& intento : {clave, QString("secreta")}) {
+            try {
+                db::Conexion::abrir(r, intento);
+                ADD_FAILURE() << "opened a read-only file";
+            } catch (const ErrorEjecucion& e) {
+                EXPECT_EQ(e.numero(), NumError::NoActualizable);
+                EXPECT_TRUE(e.descripcion().contains(r)) << e.descripcion().toStdString();
+                EXPECT_TRUE(e.descripcion().contains("solo lectura")) << e.descripcion().toStdString();
+            }
+        }
+        EXPECT_EQ(bytesDe(r), antes);
+        EXPECT_EQ(archivosAlLado(r), QStringList());
+    }
+}
+
+// A check that refuses the file runs before anything is written: another program's database,
+// in either journal mode, keeps every byte, gets no key and no journal change, and nothing is
+// left beside it.
+TEST_F(ConexionTest, UnaComprobacionQueRechazaDejaElArchivoComoEstaba)
+{
+    const db::Conexion::Opciones soloFincas{.comprobar = [](db::Conexion& c) {
+        if (!c.existeTabla("T"))
+            throw ErrorEjecucion(3343, "no es de las nuestras");
+    }};
+    for (const char* modo : {"DELETE", "WAL"}) {
+        const QString r = ruta(QString("ajena-%1.db").arg(modo));
+        baseAjena(r, modo);
+        const QByteArray antes = bytesDe(r);
+        for (const QString& clave : {QString(), QString("secreta")}) {
+            EXPECT_EQ(numeroDe([&] { db::Conexion::abrir(r, clave, soloFincas); }), 3343) << modo;
+            EXPECT_EQ(bytesDe(r), antes) << modo;
+            EXPECT_EQ(archivosAlLado(r), QStringList()) << modo;
+        }
+    }
+}
+
+// The first opening with a key of a plain file writes the keyed copy beside it and moves it in
+// with one rename: at every moment the name holds the plain file or the keyed one, whole. The
+// file keeps its permissions and no temporary file stays.
+TEST_F(ConexionTest, LaPrimeraAperturaConClaveNuncaDejaElNombreSinUnArchivoEntero)
+{
+    {
+        auto c = nueva("");
+        for (int i = 0; i < 300; ++i)
+            c->ejecutar("INSERT INTO T (Nombre) VALUES (?)", {QString("animal %1").arg(i)});
+    }
+    ASSERT_TRUE(QFile::setPermissions(ruta(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    int vistos = 0;
+    {
+        const auto esElArchivo = [&](const QString& destino) { return destino == ruta(); };
+        // What a crash now leaves, opened as the next run would: plain before the rename, keyed
+        // after it, with every row either way.
+        VigiaReemplazos vigia(loQueQueda(esElArchivo, ruta("queda.fin"), [&](fs::EtapaReemplazo etapa, const QString& queda) {
+            const bool plano = bytesDe(queda).startsWith("SQLite format 3");
+            EXPECT_EQ(plano, etapa < fs::EtapaReemplazo::Renombrado) << static_cast<int>(etapa);
+            auto c = db::Conexion::abrir(queda, plano ? QString() : QString("secreta"));
+            EXPECT_EQ(c->valorEscalar("SELECT count(*) FROM T").toLong(), 300) << static_cast<int>(etapa);
+            ++vistos;
+        }));
+        auto c = db::Conexion::abrir(ruta(), "secreta");
+        EXPECT_EQ(c->valorEscalar("SELECT count(*) FROM T").toLong(), 300);
+    }
+    EXPECT_EQ(vistos, 4);
+    EXPECT_EQ(modoDe(ruta()), 0640);
+    QFile::remove(ruta("queda.fin"));
+    EXPECT_EQ(archivosAlLado(ruta()), QStringList());
+    EXPECT_EQ(numeroDe([&] { db::Conexion::abrir(ruta(), ""); }), NumError::ClaveNoValida);
+}
+
+// A plain file that another program holds open is not given the key behind its back: the
+// opening is refused and the file stays plain and whole.
+TEST_F(ConexionTest, ArchivoSinClaveEnUsoNoSeCifra)
+{
+    {
+        auto c = nueva("");
+        c->ejecutar("INSERT INTO T (Nombre) VALUES (?)", {"uno"});
+    }
+    auto otroPrograma = db::Conexion::abrir(ruta(), "");
+    EXPECT_EQ(numeroDe([&] { db::Conexion::abrir(ruta(), "secreta"); }), NumError::ArchivoEnUso);
+    EXPECT_TRUE(bytesDe(ruta()).startsWith("SQLite format 3"));
+    EXPECT_EQ(otroPrograma->valorEscalar("SELECT Nombre FROM T").toString(), "uno");
+    otroPrograma->cerrar();
+    EXPECT_EQ(archivosAlLado(ruta()), QStringList());
+    EXPECT_EQ(db::Conexion::abrir(ruta(), "secreta")->valorEscalar("SELECT count(*) FROM T").toLong(), 1);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 // automatic backup copy, the animal count, the farm commands, closing after the question,
 // the last file remembered, and a damaged or foreign file that leaves the program usable.
 #include "ArchivoFincaPrueba.h"
+#include "CorridaInterrumpida.h"
+#include "ArchivosPrueba.h"
+#include "VigiaReemplazos.h"
 
 #include "data/CDatosFinca.h"
 #include "data/ConexionFinca.h"
@@ -10,6 +13,7 @@
 #include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/fs/ArchivosTemporales.h"
 #include "platform/settings/AppSettings.h"
 #include "platform/settings/CarpetaAjustes.h"
 
@@ -20,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <set>
 
 using dialogs::Guion;
 
@@ -90,6 +95,25 @@ TEST_F(ArchivoFincaTest, NuevaFincaDesdeLaPlantilla)
               VersionPrograma::TextoConstruccion());
     // A new farm makes no automatic copy.
     EXPECT_FALSE(QFileInfo::exists(copiaAutomatica("Nueva.fin")));
+}
+
+TEST_F(ArchivoFincaTest, TrasUnaFincaNuevaElBackupYLaRestauracionLlevanSuPropioTitulo)
+{
+    iniciar();
+    elegirArchivo(carpeta() + "/Nueva.fin");
+    ventana().CommandBars_Execute(402);
+    ASSERT_TRUE(ConexionFinca::abierta());
+    Guion::limpiar();
+    elegirArchivo(QString());
+    ventana().mnuArActBackup_Click();
+    Guion::responder(dialogs::vbOK);
+    elegirArchivo(QString());
+    ventana().mnuArActRestore_Click();
+    QStringList titulos;
+    for (const auto& p : Guion::preguntas())
+        if (p.tipo == "Archivo")
+            titulos << p.titulo;
+    EXPECT_EQ(titulos, QStringList({"Guardar como", "Abrir"}));
 }
 
 TEST_F(ArchivoFincaTest, NuevaFincaSobreUnArchivoExistente)
@@ -256,29 +280,47 @@ TEST_F(ArchivoFincaTest, AbrirOtraConUnaAbiertaInsisteHastaQueSeAcepteElCierre)
     EXPECT_TRUE(QFileInfo::exists(copiaAutomatica("Dos.fin")));
 }
 
-TEST_F(ArchivoFincaTest, UnArchivoDanadoOAjenoDaElMensajeYElProgramaSigueUtilizable)
+// A file that is not a farm file, or cannot be one here, is refused with a message that names
+// it and the reason, instead of the handler's general question; it keeps every byte, nothing
+// is left beside it, no farm is open, and the program goes on.
+TEST_F(ArchivoFincaTest, UnArchivoQueNoEsFincaSeRechazaConSuMotivoYQuedaIntacto)
 {
     iniciar();
+    gClaveBaseDatos = "clave-finca";
+    const QString vacio = carpeta() + "/Vacio.fin";
+    escribirArchivo(vacio, {});
     const QString ajeno = carpeta() + "/Ajeno.fin";
-    {
-        QFile f(ajeno);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray("Esto no es una finca de Hatoris.\r\n").repeated(200));
-    }
+    escribirArchivo(ajeno, QByteArray("Esto no es una finca de Hatoris.\r\n").repeated(200));
+    const QString otraBase = carpeta() + "/Contabilidad.fin";
+    baseAjena(otraBase);
     const QString danado = fincaConAnimales("Danado.fin", 2);
     {
         QFile f(danado);
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.write(QByteArray(4096, '\x5a'));
     }
-    for (const QString& ruta : {ajeno, danado}) {
+    const QString soloLectura = fincaConAnimales("SoloLectura.fin", 2);
+    ASSERT_TRUE(QFile::setPermissions(soloLectura, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const std::pair<QString, QString> casos[] = {
+        {vacio, "está vacío"},
+        {ajeno, "no es una base de datos"},
+        {otraBase, "no es un archivo de finca"},
+        {danado, "está dañado"},
+        {soloLectura, "es de solo lectura"},
+    };
+    for (const auto& [ruta, motivo] : casos) {
+        const QByteArray antes = bytesDe(ruta);
         Guion::limpiar();
         elegirArchivo(ruta);
-        Guion::responder(dialogs::vbAbort);
         ventana().mnuArAbrir_Click();
         ASSERT_EQ(Guion::preguntas().size(), 2u) << ruta.toStdString() << ": " << textosPreguntas().join(" | ").toStdString();
-        EXPECT_EQ(Guion::preguntas()[1].texto, "Error en los Datos Ingresados por el Usuario.");
-        EXPECT_EQ(Guion::preguntas()[1].titulo, "Inconsistencias en la Información Ingresada");
+        const auto& aviso = Guion::preguntas()[1];
+        EXPECT_TRUE(aviso.texto.startsWith("No se puede abrir la finca.")) << aviso.texto.toStdString();
+        EXPECT_TRUE(aviso.texto.contains(ruta)) << aviso.texto.toStdString();
+        EXPECT_TRUE(aviso.texto.contains(motivo)) << aviso.texto.toStdString();
+        EXPECT_EQ(aviso.estilo & dialogs::vbExclamation, dialogs::vbExclamation);
+        EXPECT_EQ(bytesDe(ruta), antes) << ruta.toStdString();
+        EXPECT_EQ(archivosAlLado(ruta), QStringList()) << ruta.toStdString();
         EXPECT_FALSE(ConexionFinca::abierta());
         EXPECT_TRUE(comandosDeFincaDeshabilitados());
         EXPECT_EQ(ventana().windowTitle(), " - Hatoris ");
@@ -293,6 +335,104 @@ TEST_F(ArchivoFincaTest, UnArchivoDanadoOAjenoDaElMensajeYElProgramaSigueUtiliza
     EXPECT_TRUE(ConexionFinca::abierta());
     EXPECT_EQ(panel("TotalAnimales"), "1 Animales en la finca ");
     EXPECT_TRUE(comandosDeFincaHabilitados());
+}
+
+// The automatic copy is the file as it is on disk before the open touches it: a plain farm file
+// that the open protects with a mistyped installation password is copied plain, and the pages
+// that a crash left in its journal are copied with it.
+TEST_F(ArchivoFincaTest, LaCopiaAutomaticaEsElArchivoTalComoEstaEnElDisco)
+{
+    iniciar();
+    const QString ruta = fincaConAnimales("Plana.fin", 4);
+    corridaQueMuere([&] {
+        auto c = db::Conexion::abrir(ruta, "");
+        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (9000, 'Ultimo')");
+        morirAqui();  // the row is only in the journal
+    });
+    ASSERT_GT(QFileInfo(ruta + "-wal").size(), 0);
+    const QByteArray archivo = bytesDe(ruta);
+    const QByteArray diario = bytesDe(ruta + "-wal");
+
+    gClaveBaseDatos = "clave-mal-escrita";
+    elegirArchivo(ruta);
+    ventana().mnuArAbrir_Click();
+    ASSERT_TRUE(ConexionFinca::abierta());
+    EXPECT_EQ(conexion()->valorEscalar("SELECT count(*) FROM Animales").toInt32(), 5);
+
+    const QString copia = copiaAutomatica("Plana.fin");
+    EXPECT_EQ(bytesDe(copia), archivo);
+    EXPECT_EQ(bytesDe(copia + "-wal"), diario);
+    const QString duplicado = carpeta() + "/duplicado.fin";
+    copiarComoQueda(copia, duplicado);
+    EXPECT_EQ(db::Conexion::abrir(duplicado, "")->valorEscalar("SELECT count(*) FROM Animales").toInt32(), 5);
+}
+
+// The automatic copy and a new farm over an old one replace their file whole: what a crash
+// leaves under the name at any moment is a farm file, the old one or the new one.
+TEST_F(ArchivoFincaTest, LaCopiaAutomaticaYLaFincaNuevaNuncaDejanUnArchivoAMedias)
+{
+    iniciar();
+    gClaveBaseDatos = "clave-finca";
+    const QString ruta = fincaConAnimales("Vieja.fin", 3);
+    const QString copia = copiaAutomatica("Vieja.fin");
+    ventana().SacarCopiaSeguridad(ruta);
+    ASSERT_TRUE(QFileInfo::exists(copia));
+    {
+        auto c = db::Conexion::abrir(ruta, gClaveBaseDatos);
+        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (9000, 'Nuevo')");
+    }
+    QFile f(ruta);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(30), QFileDevice::FileModificationTime));
+    f.close();
+
+    int vistos = 0;
+    std::set<int> animales;
+    const auto esVieja = [](const QString& destino) { return QFileInfo(destino).fileName() == "Vieja.fin"; };
+    VigiaReemplazos vigia(loQueQueda(esVieja, carpeta() + "/queda.fin", [&](fs::EtapaReemplazo, const QString& queda) {
+        ++vistos;
+        // The template is plain until its first opening.
+        const QString clave = bytesDe(queda).startsWith("SQLite format 3") ? QString() : gClaveBaseDatos;
+        animales.insert(db::Conexion::abrir(queda, clave)->valorEscalar("SELECT count(*) FROM Animales").toInt32());
+    }));
+    ventana().SacarCopiaSeguridad(ruta);
+    EXPECT_EQ(animales, (std::set<int>{3, 4}));
+    animales.clear();
+
+    elegirArchivo(ruta);
+    Guion::responder(dialogs::vbYes);
+    ventana().mnuNueva_Click();
+    ASSERT_TRUE(ConexionFinca::abierta());
+    EXPECT_EQ(animales, (std::set<int>{0, 4}));
+    // Four moments each: the copy, the template over the old farm, and its protection.
+    EXPECT_EQ(vistos, 12);
+    EXPECT_EQ(archivosAlLado(ruta), QStringList({"Vieja.fin-shm", "Vieja.fin-wal"}));
+    EXPECT_EQ(archivosAlLado(copia), QStringList());
+}
+
+// A run that dies while it writes a copy leaves the copy in the making: the next start removes
+// it, and names the one it cannot remove.
+TEST_F(ArchivoFincaTest, LosTemporalesDeUnaCorridaMuertaSeQuitanAlIniciar)
+{
+    iniciar();
+    const QString ruta = fincaConAnimales("Norte.fin", 1);
+    const QString bloqueado = carpeta() + "/bloqueado.fin.nueva";
+    corridaQueMuere([&] {
+        fs::ArchivoTemporal t(bloqueado);
+        QDir().mkpath(bloqueado + "/dentro");  // a file that cannot be removed
+        VigiaReemplazos vigia([](fs::EtapaReemplazo, const QString&) { morirAqui(); });
+        ventana().SacarCopiaSeguridad(ruta);
+    });
+    const QString carpetaCopias = fs::AppPaths::carpetaBackup();
+    EXPECT_EQ(QDir(carpetaCopias).entryList(QDir::Files), QStringList{"Norte.fin.copiando"});
+
+    m_ventana.reset();
+    Guion::limpiar();
+    iniciar();
+    EXPECT_EQ(QDir(carpetaCopias).entryList(QDir::Files), QStringList());
+    ASSERT_EQ(Guion::preguntas().size(), 1u) << textosPreguntas().join(" | ").toStdString();
+    EXPECT_TRUE(Guion::preguntas()[0].texto.contains(bloqueado)) << Guion::preguntas()[0].texto.toStdString();
+    EXPECT_FALSE(Guion::preguntas()[0].texto.contains("Norte.fin.copiando"));
 }
 
 TEST_F(ArchivoFincaTest, LaEntradaRecienteDelMenuArchivoAbreEsaFinca)

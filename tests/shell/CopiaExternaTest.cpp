@@ -1,7 +1,9 @@
 // The external copy of the farm file: when the reminder asks, a consistent copy of the open file
 // that records its date only when it is complete, and a restore that never touches the
 // destination before the restored copy is complete and checked.
+#include "ArchivosPrueba.h"
 #include "VentanaPrincipalPrueba.h"
+#include "VigiaReemplazos.h"
 
 #include "data/CParametrosVarios.h"
 #include "data/RutaArchivoFinca.h"
@@ -13,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <set>
 
 using namespace dialogs;
 
@@ -174,6 +177,40 @@ TEST_F(CopiaExternaTest, LaCopiaEsConsistenteConservaLaClaveYAnotaLaFecha)
     EXPECT_EQ(QDir(carpeta() + "/externa").entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
 }
 
+// A copy over an older copy, and a restore over a farm file, replace the file whole: what a
+// crash leaves under the name at any moment is a farm file, the old one or the new one.
+TEST_F(CopiaExternaTest, CopiaYRestauracionNuncaDejanUnArchivoAMedias)
+{
+    marcar(*conexion(), "actual");
+    QDir().mkpath(carpeta() + "/externa");
+    const QString destino = carpeta() + "/externa/Copia.fin";
+    ASSERT_TRUE(QFile::rename(otraFinca("Vieja.fin", "copia vieja"), destino));
+    const QString restaurada = otraFinca("Restaurada.fin", "antes de restaurar");
+
+    QString objetivo;
+    std::set<QString> vistas;
+    int veces = 0;
+    const auto esElObjetivo = [&](const QString& destino) { return destino == objetivo; };
+    VigiaReemplazos vigia(loQueQueda(esElObjetivo, carpeta() + "/queda.fin", [&](fs::EtapaReemplazo, const QString& queda) {
+        vistas.insert(marcas(queda, gClaveBaseDatos).join(","));
+        ++veces;
+    }));
+    objetivo = destino;
+    CopiaExterna::copiarFinca(rutaFinca(), destino);
+    EXPECT_EQ(vistas, (std::set<QString>{"copia vieja", "actual"}));
+
+    vistas.clear();
+    objetivo = restaurada;
+    {
+        const fs::ArchivoTemporal copia = CopiaExterna::prepararRestauracion(destino, restaurada);
+        CopiaExterna::colocarCopia(copia.ruta(), restaurada);
+    }
+    EXPECT_EQ(vistas, (std::set<QString>{"antes de restaurar", "actual"}));
+    EXPECT_EQ(veces, 8);
+    EXPECT_EQ(QDir(carpeta() + "/externa").entryList(QDir::Files | QDir::Hidden), QStringList{"Copia.fin"});
+    EXPECT_EQ(QDir(carpeta()).entryList({".*copia*", "*.copia"}, QDir::Files | QDir::Hidden), QStringList());
+}
+
 TEST_F(CopiaExternaTest, ElMismoArchivoComoDestinoSeRechazaHastaCancelar)
 {
     Guion::encolar("Archivo", rutaFinca());
@@ -291,17 +328,23 @@ TEST_F(CopiaExternaTest, UnArchivoQueNoEsFincaNoReemplazaLaFincaAbierta)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'x'));
     }
-    Guion::responder(vbOK);
-    Guion::encolar("Archivo", basura);
-    Guion::responder(vbOK);
-    Guion::encolar("Archivo", rutaFinca());
-    Guion::responder(vbYes);
-    Guion::responder(vbAbort);
-    ventana().mnuArActRestore_Click();
-    EXPECT_EQ(textos().last(), "MsgBox: Error en los Datos Ingresados por el Usuario.");
-    ASSERT_TRUE(gBaseDatos) << "the open farm was never closed";
-    EXPECT_EQ(marcas(rutaFinca(), "clave-finca"), QStringList({"actual"}));
-    EXPECT_EQ(QDir(carpeta()).entryList({".*.copia"}, QDir::Files | QDir::Hidden).size(), 0);
+    // Another program's database opens, and would be given the password: still no farm file.
+    const QString ajena = carpeta() + "/Ajena.fin";
+    baseAjena(ajena);
+    for (const QString& origen : {basura, ajena}) {
+        Guion::limpiar();
+        Guion::responder(vbOK);
+        Guion::encolar("Archivo", origen);
+        Guion::responder(vbOK);
+        Guion::encolar("Archivo", rutaFinca());
+        Guion::responder(vbYes);
+        Guion::responder(vbAbort);
+        ventana().mnuArActRestore_Click();
+        EXPECT_EQ(textos().last(), "MsgBox: Error en los Datos Ingresados por el Usuario.");
+        ASSERT_TRUE(gBaseDatos) << "the open farm was never closed";
+        EXPECT_EQ(marcas(rutaFinca(), "clave-finca"), QStringList({"actual"}));
+        EXPECT_EQ(QDir(carpeta()).entryList({".*.copia*"}, QDir::Files | QDir::Hidden).size(), 0);
+    }
 }
 
 TEST_F(CopiaExternaTest, CancelarAlElegirOrigenTerminaSinNada)

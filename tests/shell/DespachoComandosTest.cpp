@@ -3,6 +3,8 @@
 #include "VentanaPrincipalPrueba.h"
 
 #include "listings/VariablesListado.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 #include "reports/VariablesInforme.h"
 #include "shell/EstiloRibbon.h"
 
@@ -242,6 +244,18 @@ TEST_P(DespachoComandosTest, LaCalculadoraArrancaElPrimerProgramaQueHay)
     despachar(1444);
     frmPrincipal::lanzadorProgramas() = anterior;
     EXPECT_EQ(intentos.size(), 2);
+}
+
+TEST_P(DespachoComandosTest, SinCalculadoraInstaladaLoDice)
+{
+    iniciar(GetParam());
+    auto anterior = frmPrincipal::lanzadorProgramas();
+    frmPrincipal::lanzadorProgramas() = [](const QString&) { return false; };
+    despachar(1444);
+    frmPrincipal::lanzadorProgramas() = anterior;
+    ASSERT_EQ(dialogs::Guion::preguntas().size(), 1u);
+    EXPECT_EQ(dialogs::Guion::preguntas()[0].texto, "No hay ninguna calculadora instalada en este equipo.");
+    EXPECT_EQ(dialogs::Guion::preguntas()[0].estilo, dialogs::vbInformation);
 }
 
 TEST_P(DespachoComandosTest, LaCalculadoraDeFechasSeAbreSinSerModalYUnaSolaVez)

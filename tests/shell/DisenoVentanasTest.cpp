@@ -4,7 +4,9 @@
 
 #include "animals/frmAnimalImagen.h"
 #include "animals/frmAnimalLista.h"
+#include "animals/frmBuscarAnimal.h"
 #include "animals/frmGenetica.h"
+#include "animals/frmIdentificaciones.h"
 #include "animals/frmRazas.h"
 #include "animals/frmSelectRaza.h"
 #include "animals/frmVincuFoto.h"
@@ -53,11 +55,11 @@ void enAreaDeDocumentos(V& v)
 TEST_F(DisenoVentanasTest, CadaVentanaSinTextosCortadosNiControlesEncimados)
 {
     abrirFincaNueva();
-    // Still to join the table once they pass: the animal search window (its opening size is too
-    // small for its title) and the identifications window (its grid's column captions).
     const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> ventanas[] = {
         {"frmAnimalImagen", ventana<frmAnimalImagen>()},
         {"frmAnimalLista", ventana<frmAnimalLista>()},
+        {"frmBuscarAnimal", ventana<frmBuscarAnimal>([](frmBuscarAnimal& v) { v.setAttribute(Qt::WA_DeleteOnClose, false); })},
+        {"frmIdentificaciones", ventana<frmIdentificaciones>([](frmIdentificaciones& v) { v.Form_Load(); })},
         {"frmGenetica", ventana<frmGenetica>()},
         {"frmRazas", ventana<frmRazas>()},
         {"frmRazas con una raza nueva",

@@ -45,17 +45,24 @@ private:
 
 class InicioYCierreTest : public ArchivoFincaPrueba {
 protected:
+    void SetUp() override
+    {
+        ArchivoFincaPrueba::SetUp();
+        m_localeAntes = QLocale();
+    }
     void TearDown() override
     {
         basLocalInfo::establecerLocaleUsuario(QString());
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(m_localeAntes);
         gModoNubrecia = false;
+        IValidadorIngreso::establecer(nullptr);
         ArchivoFincaPrueba::TearDown();
     }
     QString ajuste(const QString& clave)
     {
         return settings::AppSettings::GetSetting(settings::nombreProducto(), "Settings", clave);
     }
+    QLocale m_localeAntes;
 };
 
 TEST_F(InicioYCierreTest, IniciaOciosaConLaPaginaDeInicioYElNumeroDeConstruccion)
@@ -142,6 +149,17 @@ TEST_F(InicioYCierreTest, SeparadoresDelProgramaSinTocarLosDelSistema)
     EXPECT_EQ(QLocale().groupSeparator(), ".");
 }
 
+TEST_F(InicioYCierreTest, UnEscritorioEnOtroIdiomaVeElProgramaEnEspanol)
+{
+    basLocalInfo::establecerLocaleUsuario("en_US");
+    iniciar();
+    EXPECT_EQ(QLocale().language(), QLocale::Spanish);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 17), "dd/MMM/yyyy"), "17/dic/2026");
+    EXPECT_EQ(QLocale().toString(1234.5, 'f', 1), "1,234.5");
+    ventana().close();
+    EXPECT_EQ(QLocale().monthName(12), "diciembre");
+}
+
 TEST_F(InicioYCierreTest, LaPosicionDeLaVentanaSeGuardaAlSalirYSeRestauraAlIniciar)
 {
     iniciar();
@@ -155,6 +173,23 @@ TEST_F(InicioYCierreTest, LaPosicionDeLaVentanaSeGuardaAlSalirYSeRestauraAlInici
     iniciar();
     EXPECT_EQ(ventana().pos(), QPoint(30, 20));
     EXPECT_EQ(ventana().size(), QSize(800, 600));
+}
+
+TEST_F(InicioYCierreTest, UnaVentanaCerradaMaximizadaVuelveMaximizada)
+{
+    iniciar();
+    ventana().show();
+    ventana().showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(ventana().isMaximized());
+    ventana().CommandBars_Execute(412);  // Salir
+    EXPECT_EQ(RegTool::QueryKeyValue(RegTool::HKEY_CURRENT_USER, basDatos::ClavePosiciones(), "frmPrincipal").toString(),
+              "Maximized");
+    m_ventana.reset();
+    iniciar();
+    ventana().show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ventana().isMaximized());
 }
 
 TEST_F(InicioYCierreTest, ModoClienteCancelarTerminaSinMensaje)
@@ -203,18 +238,28 @@ TEST_F(InicioYCierreTest, ModoClienteAutorizadoSigueYGuardaLasCredencialesProteg
     EXPECT_FALSE(guardada.isEmpty());
     EXPECT_FALSE(guardada.contains("secreta"));
 
-    // Without the service, the credentials accepted last serve as the check.
+}
+
+// Without the web login nobody can be admitted: the start says so, shows no login and ends,
+// even for credentials the web login accepted before.
+TEST_F(InicioYCierreTest, ModoClienteSinIngresoWebLoDiceYTermina)
+{
+    lineasInstalacion = "ModoCliente = true\n";
+    IValidadorIngreso::establecer(std::make_shared<ValidadorFijo>(true));
+    Guion::encolar("ConexionExterna", QString("ana\nsecreta"));
+    iniciar();
+    ASSERT_FALSE(ventana().descargada());
+
     IValidadorIngreso::establecer(nullptr);
     m_ventana.reset();
     Guion::limpiar();
-    Guion::encolar("ConexionExterna", QString("ana\nsecreta"));
-    iniciar();
-    EXPECT_FALSE(ventana().descargada());
-    m_ventana.reset();
-    Guion::limpiar();
-    Guion::encolar("ConexionExterna", QString("Ana\nsecreta"));
     iniciar();
     EXPECT_TRUE(ventana().descargada());
+    ASSERT_EQ(Guion::preguntas().size(), 1u);
+    EXPECT_EQ(Guion::preguntas()[0].tipo, "MsgBox");
+    EXPECT_TRUE(Guion::preguntas()[0].texto.startsWith("El modo cliente todavía no está disponible"));
+    EXPECT_EQ(Guion::preguntas()[0].estilo, dialogs::vbOKOnly | dialogs::vbCritical);
+    EXPECT_EQ(barra().tabCount(), 0);
 }
 
 TEST_F(InicioYCierreTest, FueraDelModoClienteNoHayIngresoExterno)

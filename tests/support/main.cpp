@@ -1,8 +1,10 @@
 // Test entry point: a headless application with the scripted message layer, so that every
 // question the code asks is recorded and an unexpected one fails the test at once.
+#include "platform/core/Idioma.h"
 #include "platform/dialogs/Guion.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -15,6 +17,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QCoreApplication::setOrganizationName("TELMAR");
     QCoreApplication::setApplicationName("HatorisPruebas");
+    // Spanish as in the program, with the separators that the main window's load sets ("."
+    // for decimals, "," for thousands), since most tests run without that load.
+    if (!idioma::instalar())
+        std::fprintf(stderr, "Faltan las traducciones de Qt al español (paquete qt6-translations-l10n)\n");
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::LatinAmerica));
     dialogs::Guion::activar(true);
     dialogs::Guion::alInesperado([](const dialogs::Pregunta& p) {
         ADD_FAILURE() << "Pregunta inesperada (" << p.tipo.toStdString() << "): " << p.texto.toStdString();

@@ -3,6 +3,8 @@
 
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
+#include "platform/fs/ArchivosTemporales.h"
+#include "platform/fs/ReemplazoArchivo.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +45,23 @@ void aplicarClave(sqlite3* db, const QString& clave)
 QString tipoNormalizado(const char* declarado)
 {
     return declarado ? QString::fromUtf8(declarado).toUpper() : QString();
+}
+
+// How long a statement waits for another connection's lock before it fails.
+constexpr int EsperaOcupado = 5000;
+
+// A file this program may not write, or one marked for nobody to write (which a privileged run
+// could still write, to the owner's surprise).
+bool esSoloLectura(const QString& ruta)
+{
+    const QFileInfo info(ruta);
+    const auto escritura = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return !info.isWritable() || !(info.permissions() & escritura);
+}
+
+[[noreturn]] void rechazarSoloLectura(const QString& ruta)
+{
+    throw ErrorEjecucion(NumError::NoActualizable, "El archivo '" + ruta + "' es de solo lectura.");
 }
 
 } // namespace
@@ -216,6 +235,37 @@ void vincularValor(sqlite3_stmt* st, int indice, const Variant& valor)
     }
 }
 
+namespace {
+
+// Gives a plain file (one that lost its key, or the template) the installation's key. The keyed
+// copy is written beside it, checked, and put in its place in one rename. The file is held
+// exclusively from before the copy until after the rename: no other program writes to it in
+// between, and a file that another program holds is left as it is.
+void cifrarEnSuLugar(Conexion& c, const QString& ruta, const QString& clave)
+{
+    sqlite3* db = c.handle();
+    c.ejecutarScript("PRAGMA locking_mode=EXCLUSIVE");
+    sqlite3_busy_timeout(db, 1000);
+    const int rc = sqlite3_exec(db, "BEGIN EXCLUSIVE; COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, EsperaOcupado);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw ErrorEjecucion(NumError::ArchivoEnUso,
+                             "El archivo '" + ruta + "' está en uso por otro programa: no se le puede poner la contraseña.");
+    }
+    c.ejecutarScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    fs::ArchivoTemporal cifrado(ruta + ".cifrando");
+    c.copiarA(cifrado.ruta(), clave);
+    {
+        auto copia = Conexion::abrir(cifrado.ruta(), clave);
+        copia->comprobarIntegridad();
+    }
+    fs::reemplazarArchivo(cifrado.ruta(), ruta);
+    c.cerrar();
+}
+
+} // namespace
+
 std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& clave)
 {
     return abrir(ruta, clave, Opciones{});
@@ -226,6 +276,10 @@ std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& cl
     const bool existe = QFileInfo::exists(ruta);
     if (!existe && !opciones.crear)
         throw ErrorEjecucion(NumError::ArchivoBaseNoEncontrado, "No se encontró el archivo '" + ruta + "'.");
+    // The engine would open a read-only file for reading only: it would fail at its first write
+    // and leave journal files that nobody can remove. It is refused before the engine sees it.
+    if (existe && esSoloLectura(ruta))
+        rechazarSoloLectura(ruta);
     const bool sinCifrar = existe && QFileInfo(ruta).size() > 0 && esArchivoSinCifrar(ruta);
 
     std::shared_ptr<Conexion> c(new Conexion());
@@ -238,8 +292,12 @@ std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& cl
         c->cerrar();
         throw ErrorEjecucion(NumError::ArchivoBaseNoEncontrado, "No se pudo abrir '" + ruta + "': " + msg);
     }
+    if (sqlite3_db_readonly(c->m_db, "main") == 1) {
+        c->cerrar();
+        rechazarSoloLectura(ruta);
+    }
     sqlite3_extended_result_codes(c->m_db, 0);
-    sqlite3_busy_timeout(c->m_db, 5000);
+    sqlite3_busy_timeout(c->m_db, EsperaOcupado);
     if (!sinCifrar)
         aplicarClave(c->m_db, clave);
 
@@ -251,24 +309,23 @@ std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& cl
                                                                         : numeroErrorSqlite(rc, sqlite3_errmsg(c->m_db), {});
         c->cerrar();
         if (numero == NumError::ClaveNoValida)
-            throw ErrorEjecucion(numero, "Contraseña no válida o el archivo no es una base de datos de finca.");
+            throw ErrorEjecucion(numero, "No se pudo abrir '" + ruta
+                                             + "': la contraseña no es válida, o el archivo está dañado o no es una base de datos.");
+        if (numero == NumError::ArchivoEnUso)
+            throw ErrorEjecucion(numero, "El archivo '" + ruta + "' está en uso por otro programa.");
         throw ErrorEjecucion(numero, "No se pudo abrir '" + ruta + "'.");
+    }
+    if (opciones.comprobar) {
+        try {
+            opciones.comprobar(*c);
+        } catch (...) {
+            c->cerrar();
+            throw;
+        }
     }
 
     if (sinCifrar && !clave.isEmpty()) {
-        // A file that lost its key (or the template) gets the installation's key. The encrypted
-        // copy is written beside it and replaces it only once it is complete.
-        c->ejecutarScript("PRAGMA wal_checkpoint(TRUNCATE)");
-        const QString temporal = ruta + ".cifrando";
-        QFile::remove(temporal);
-        c->copiarA(temporal, clave);
-        c->cerrar();
-        QFile::remove(ruta + "-wal");
-        QFile::remove(ruta + "-shm");
-        if (!QFile::remove(ruta) || !QFile::rename(temporal, ruta)) {
-            QFile::remove(temporal);
-            throw ErrorEjecucion(NumError::ErrorDisco, "No se pudo proteger el archivo '" + ruta + "'.");
-        }
+        cifrarEnSuLugar(*c, ruta, clave);
         return abrir(ruta, clave, opciones);
     }
 
@@ -284,6 +341,13 @@ std::shared_ptr<Conexion> Conexion::abrir(const QString& ruta, const QString& cl
         }
     }
     return c;
+}
+
+void Conexion::comprobarIntegridad()
+{
+    const QString resultado = valorEscalar("PRAGMA integrity_check").toString();
+    if (resultado.compare("ok", Qt::CaseInsensitive) != 0)
+        throw ErrorEjecucion(NumError::ErrorDisco, "El archivo '" + m_ruta + "' no está íntegro: " + resultado);
 }
 
 Conexion::~Conexion()

@@ -38,11 +38,15 @@ public:
     struct Opciones {
         bool crear = false;      // create the file when it does not exist
         bool exclusiva = false;  // no other connection may open the file while this one is open
+        // Runs on the opened file before anything is written to it (the key was accepted): what
+        // it raises refuses the file, which is closed as it was.
+        std::function<void(Conexion&)> comprobar = nullptr;
     };
 
     // Opens a farm file with its key (empty: an unencrypted file). An unencrypted file opened
-    // with a key is encrypted with it first. Raises 3024 when the file is missing, 3031 when
-    // the key does not open it, 3356 when it is held exclusively elsewhere.
+    // with a key is encrypted with it first, only while no other program holds it. Raises 3024
+    // when the file is missing, 3027 when it is read-only, 3031 when the key does not open it,
+    // 3356 when it is held elsewhere; a refused file is left as it was.
     static std::shared_ptr<Conexion> abrir(const QString& ruta, const QString& clave, Opciones opciones);
     static std::shared_ptr<Conexion> abrir(const QString& ruta, const QString& clave);
 
@@ -75,6 +79,8 @@ public:
     void cambiarClave(const QString& nueva);
     // Writes a consistent copy of the open database to another file with the given key.
     void copiarA(const QString& destino, const QString& clave);
+    // Checks every page and index of the file; raises 3043 with what the engine found.
+    void comprobarIntegridad();
 
     // User actions: each one is a savepoint, nested ones inside the outer one, so that what one
     // action writes lands whole or not at all. `confirmarAccion` keeps the innermost action's

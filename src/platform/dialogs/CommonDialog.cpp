@@ -56,16 +56,26 @@ void CommonDialog::cancelado()
         throw ErrorEjecucion(NumError::CancelarDialogo, "Se seleccionó Cancelar.", "CommonDialog");
 }
 
+QString CommonDialog::tomarTitulo(const QString& estandar)
+{
+    const QString titulo = DialogTitle.isEmpty() ? estandar : DialogTitle;
+    DialogTitle.clear();
+    return titulo;
+}
+
 void CommonDialog::mostrarArchivo(bool guardar)
 {
+    const QString titulo = tomarTitulo(guardar ? QStringLiteral("Guardar como") : QStringLiteral("Abrir"));
     QString elegido;
     if (Guion::activo()) {
-        elegido = Guion::tomar({"Archivo", InitDir, DialogTitle, Flags}).toString();
+        elegido = Guion::tomar({"Archivo", InitDir, titulo, Flags}).toString();
         if (!elegido.isEmpty())
             elegido = rutaCompleta(elegido, InitDir);
     } else {
-        QFileDialog caja(QApplication::activeWindow(), DialogTitle, InitDir);
-        caja.setOption(QFileDialog::DontUseNativeDialog, false);
+        QFileDialog caja(QApplication::activeWindow(), titulo, InitDir);
+        // Qt's own box, so that it reads Spanish like the rest of the program whatever the
+        // desktop's language.
+        caja.setOption(QFileDialog::DontUseNativeDialog, true);
         caja.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         caja.setFileMode(!guardar && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         if (guardar && !(Flags & cdlOFNOverwritePrompt))
@@ -90,10 +100,11 @@ void CommonDialog::mostrarArchivo(bool guardar)
 
 void CommonDialog::ShowPrinter()
 {
+    const QString titulo = tomarTitulo(QStringLiteral("Imprimir"));
     auto impresora = std::make_shared<QPrinter>();
     QString elegida;
     if (Guion::activo()) {
-        elegida = Guion::tomar({"Impresora", PrinterName, DialogTitle, Flags}).toString();
+        elegida = Guion::tomar({"Impresora", PrinterName, titulo, Flags}).toString();
         if (elegida.endsWith(".pdf", Qt::CaseInsensitive)) {
             impresora->setOutputFormat(QPrinter::PdfFormat);
             impresora->setOutputFileName(elegida);
@@ -106,6 +117,7 @@ void CommonDialog::ShowPrinter()
         if (!PrinterName.isEmpty())
             impresora->setPrinterName(PrinterName);
         QPrintDialog caja(impresora.get(), QApplication::activeWindow());
+        caja.setWindowTitle(titulo);
         caja.setOption(QAbstractPrintDialog::PrintPageRange, false);
         QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool aceptado = caja.exec() == QDialog::Accepted;

@@ -1,7 +1,7 @@
 // The common dialogs: a file Open/Save box and the printer box, with the properties the program
 // sets before showing them and reads afterwards. In the program they are Qt dialogs; under the
 // script (tests) each one is recorded as a question of kind "Archivo" or "Impresora" (text: the
-// initial folder, title: the dialog title, style: the flags) and answered from the queue with a
+// initial folder, title: the title shown, style: the flags) and answered from the queue with a
 // path or a printer name. An empty answer is a cancel.
 #pragma once
 
@@ -28,6 +28,9 @@ public:
     QString FileName;
     // After an accepted box, the chosen file's name without its folder.
     QString FileTitle;
+    // The title of the next box only: showing a box clears it, so that a box whose caller sets
+    // none (the main window's dialog serves many commands) shows the standard title of its
+    // kind, "Abrir", "Guardar como" or "Imprimir", never the title of an earlier command.
     QString DialogTitle;
     QString InitDir;
     int Flags = 0;
@@ -50,6 +53,7 @@ public:
 
 private:
     void mostrarArchivo(bool guardar);
+    QString tomarTitulo(const QString& estandar);
     void cancelado();
 
     std::shared_ptr<QPrinter> m_impresora;

@@ -17,17 +17,26 @@ namespace {
 struct Boton {
     QMessageBox::StandardButton qt;
     int respuesta;
+    const char* texto;  // the caption the user reads, whatever Qt's language
 };
+
+constexpr Boton Aceptar{QMessageBox::Ok, vbOK, "Aceptar"};
+constexpr Boton Cancelar{QMessageBox::Cancel, vbCancel, "Cancelar"};
+constexpr Boton Anular{QMessageBox::Abort, vbAbort, "Anular"};
+constexpr Boton Reintentar{QMessageBox::Retry, vbRetry, "Reintentar"};
+constexpr Boton Omitir{QMessageBox::Ignore, vbIgnore, "Omitir"};
+constexpr Boton Si{QMessageBox::Yes, vbYes, "Sí"};
+constexpr Boton No{QMessageBox::No, vbNo, "No"};
 
 std::vector<Boton> botonesDe(int estilo)
 {
     switch (estilo & 7) {
-    case vbOKCancel: return {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}};
-    case vbAbortRetryIgnore: return {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
-    case vbYesNoCancel: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}};
-    case vbYesNo: return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
-    case vbRetryCancel: return {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}};
-    default: return {{QMessageBox::Ok, vbOK}};
+    case vbOKCancel: return {Aceptar, Cancelar};
+    case vbAbortRetryIgnore: return {Anular, Reintentar, Omitir};
+    case vbYesNoCancel: return {Si, No, Cancelar};
+    case vbYesNo: return {Si, No};
+    case vbRetryCancel: return {Reintentar, Cancelar};
+    default: return {Aceptar};
     }
 }
 
@@ -73,6 +82,8 @@ int MsgBox(const QString& texto, int estilo, const QString& titulo)
     for (const auto& b : botones)
         todos |= b.qt;
     caja.setStandardButtons(todos);
+    for (const auto& b : botones)
+        caja.button(b.qt)->setText(QString::fromUtf8(b.texto));
     const size_t porDefecto = (estilo & vbDefaultButton3) ? 2 : (estilo & vbDefaultButton2) ? 1 : 0;
     if (porDefecto < botones.size())
         caja.setDefaultButton(botones[porDefecto].qt);
@@ -93,11 +104,16 @@ QString InputBox(const QString& pregunta, const QString& titulo, const QString& 
     if (Guion::activo())
         return Guion::tomar({"InputBox", pregunta, t, 0}).toString();
     QPointer<QWidget> anterior = QApplication::focusWidget();
-    bool ok = false;
-    const QString r = QInputDialog::getText(QApplication::activeWindow(), t, pregunta, QLineEdit::Normal, porDefecto, &ok);
+    QInputDialog caja(QApplication::activeWindow());
+    caja.setWindowTitle(t);
+    caja.setLabelText(pregunta);
+    caja.setTextValue(porDefecto);
+    caja.setOkButtonText(QString::fromUtf8(Aceptar.texto));
+    caja.setCancelButtonText(QString::fromUtf8(Cancelar.texto));
+    const bool ok = caja.exec() == QDialog::Accepted;
     if (anterior)
         anterior->setFocus();
-    return ok ? r : QString();
+    return ok ? caja.textValue() : QString();
 }
 
 } // namespace dialogs

@@ -1,73 +1,96 @@
 #include "platform/fs/AppPaths.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifndef HATORIS_RECURSOS_INSTALADOS
+#define HATORIS_RECURSOS_INSTALADOS "../share/hatoris"
+#endif
+
 namespace fs {
 
 namespace {
 
-QString& carpetaProgramaFijada()
+QString& programaFijada()
 {
     static QString c;
     return c;
 }
 
-QString& carpetaDatosFijada()
+QString& datosFijada()
 {
     static QString c;
     return c;
 }
 
-bool tieneRecursos(const QString& carpeta)
+QString& recursosFijada()
 {
-    return QFileInfo::exists(carpeta + "/pFinca.bkp");
+    static QString c;
+    return c;
 }
 
-bool escribible(const QString& carpeta)
+// The program folder seeded in this run: it is seeded once.
+QString& programaSembrada()
 {
-    const QFileInfo i(carpeta);
-    return i.isDir() && i.isWritable();
+    static QString c;
+    return c;
 }
 
-void copiarArbol(const QString& origen, const QString& destino)
+// A copy carries its installed file's time; a new installation brings a later one. A copy
+// written since (later than its installed file) is kept.
+bool desactualizada(const QFileInfo& instalado, const QFileInfo& copia)
+{
+    return !copia.exists() || copia.lastModified() < instalado.lastModified();
+}
+
+// Copies the installed files that the program folder lacks or has in an older installation's
+// form. The copies belong to the user, who may write them; nothing else in the folder is touched.
+void sembrar(const QString& origen, const QString& destino)
 {
     QDir().mkpath(destino);
+    if (origen.isEmpty() || !QFileInfo(origen).isDir())
+        return;
     QDirIterator it(origen, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString f = it.next();
-        const QString rel = QDir(origen).relativeFilePath(f);
-        const QString d = destino + "/" + rel;
-        if (QFileInfo::exists(d))
+        const QFileInfo instalado(it.next());
+        const QString d = destino + "/" + QDir(origen).relativeFilePath(instalado.absoluteFilePath());
+        if (!desactualizada(instalado, QFileInfo(d)))
             continue;
         QDir().mkpath(QFileInfo(d).absolutePath());
-        QFile::copy(f, d);
+        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(d);
+        if (!QFile::copy(instalado.absoluteFilePath(), d))
+            continue;
+        QFile copia(d);
+        copia.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        if (copia.open(QIODevice::ReadWrite))
+            copia.setFileTime(instalado.lastModified(), QFileDevice::FileModificationTime);
     }
 }
 
 } // namespace
 
+QString AppPaths::carpetaRecursos()
+{
+    if (!recursosFijada().isEmpty())
+        return recursosFijada();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + "/" + QStringLiteral(HATORIS_RECURSOS_INSTALADOS));
+}
+
 QString AppPaths::carpetaPrograma()
 {
-    QString& fijada = carpetaProgramaFijada();
-    if (!fijada.isEmpty())
-        return fijada;
-    const QString exe = QCoreApplication::applicationDirPath();
-    if (tieneRecursos(exe) && escribible(exe)) {
-        fijada = exe;
-        return fijada;
+    if (!programaFijada().isEmpty())
+        return programaFijada();
+    const QString carpeta = carpetaDatosUsuario() + "/programa";
+    if (programaSembrada() != carpeta) {
+        sembrar(carpetaRecursos(), carpeta);
+        programaSembrada() = carpeta;
     }
-    // Installed read-only: a per-user copy of the resources is the program folder.
-    const QString usuario = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + "/programa";
-    if (tieneRecursos(exe))
-        copiarArbol(exe, usuario);
-    else
-        QDir().mkpath(usuario);
-    fijada = usuario;
-    return fijada;
+    return carpeta;
 }
 
 QString AppPaths::enCarpetaPrograma(const QString& nombre)
@@ -82,11 +105,11 @@ QString AppPaths::plantillaFinca()
 
 QString AppPaths::carpetaDatosUsuario()
 {
-    QString& fijada = carpetaDatosFijada();
-    if (fijada.isEmpty())
-        fijada = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QDir().mkpath(fijada);
-    return fijada;
+    const QString carpeta = datosFijada().isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+        : datosFijada();
+    QDir().mkpath(carpeta);
+    return carpeta;
 }
 
 QString AppPaths::carpetaBackup()
@@ -98,12 +121,18 @@ QString AppPaths::carpetaBackup()
 
 void AppPaths::establecerCarpetaPrograma(const QString& carpeta)
 {
-    carpetaProgramaFijada() = QDir::cleanPath(carpeta);
+    programaFijada() = carpeta.isEmpty() ? QString() : QDir::cleanPath(carpeta);
 }
 
 void AppPaths::establecerCarpetaDatosUsuario(const QString& carpeta)
 {
-    carpetaDatosFijada() = QDir::cleanPath(carpeta);
+    datosFijada() = carpeta.isEmpty() ? QString() : QDir::cleanPath(carpeta);
+}
+
+void AppPaths::establecerCarpetaRecursos(const QString& carpeta)
+{
+    recursosFijada() = carpeta.isEmpty() ? QString() : QDir::cleanPath(carpeta);
+    programaSembrada().clear();
 }
 
 } // namespace fs
