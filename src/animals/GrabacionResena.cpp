@@ -65,9 +65,14 @@ Variant dia(const QDate& fecha)
     return ReglasResena::ValorDia(fecha);
 }
 
-// The review's columns that an animal and a semen record store alike.
+// The review's columns that an animal and a semen record store alike. The score is a number:
+// an empty box stores 0, a text that is no number leaves the stored score.
 void ponerResena(Asignaciones& a, const DatosResena& d)
 {
+    if (d.puntaje.trimmed().isEmpty())
+        a.poner("Puntaje", 0.0);
+    else if (TextoNumerico::esNumerico(d.puntaje))
+        a.poner("Puntaje", d.puntaje.trimmed().toDouble());
     a.poner("Nombre", d.nombre.trimmed().isEmpty() ? d.numero : d.nombre);
     a.poner("Sexo", d.sexo == 1 ? 0 : -1);
     a.poner("EsPajilla", d.pajilla);
@@ -229,7 +234,6 @@ bool GrabacionResena::actualizar(Trampa& t)
             a.poner("FechaDestete", dia(destete));
         if (!d.posicionTatuaje.trimmed().isEmpty())
             a.poner("PosicionTatuaje", d.posicionTatuaje);
-        a.poner("Puntaje", d.puntaje.isEmpty() ? Variant(0) : Variant(d.puntaje));
         if (!d.criador.trimmed().isEmpty())
             a.poner("Criador", d.criador);
         if (!d.tecnico.trimmed().isEmpty())
@@ -319,7 +323,6 @@ bool GrabacionResena::GrabarPajilla()
             Asignaciones a;
             ponerResena(a, d);
             a.poner("Presente", false);
-            a.poner("Puntaje", d.puntaje.isEmpty() ? 0.0 : TextoNumerico::valorInicial(d.puntaje));
             a.poner("Familia", CAnimal::Predeterminado().ObtenerFamiliaAnimalPorIDAnimal(m_numero, d.familia));
             a.ejecutarConFallo(m_numero);
         }))

@@ -39,8 +39,12 @@ public:
 
 int64_t NumeroPropuesto()
 {
-    const Variant mayor = ConexionesAbiertas::dao().conexion()->valorEscalar(QStringLiteral("SELECT max(IDAnimal) FROM Animales"));
-    return mayor.sinValor() ? 1 : mayor.toLong() + 1000;
+    // A deleted animal's number counts too (the engine keeps the largest the table held): it is
+    // never given again.
+    const Variant mayor = ConexionesAbiertas::dao().conexion()->valorEscalar(
+        QStringLiteral("SELECT max(coalesce((SELECT max(IDAnimal) FROM Animales), -1), "
+                       "coalesce((SELECT seq FROM sqlite_sequence WHERE name = 'Animales'), -1))"));
+    return mayor.toLong() < 0 ? 1 : mayor.toLong() + 1000;
 }
 
 bool NumeroInvalido(const QString& texto)

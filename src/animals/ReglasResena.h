@@ -12,8 +12,8 @@
 
 namespace ReglasResena {
 
-// The number proposed for a new animal: the largest stored `IDAnimal` plus 1000, 1 when there
-// is none. Reads the farm file.
+// The number proposed for a new animal: the largest `IDAnimal` the farm file holds or held
+// (a deleted animal's included) plus 1000, 1 when there was none. Reads the farm file.
 int64_t NumeroPropuesto();
 
 // A number box that cannot stand: empty or blank, not a number, or a value of 0.

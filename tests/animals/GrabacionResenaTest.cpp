@@ -110,7 +110,7 @@ TEST_F(GrabacionResenaTest, AnimalNuevoNacidoEnLaFinca)
     EXPECT_EQ(fila("Nombre || '|' || Sexo || '|' || Presente || '|' || Nacimiento || '|' || IngresoSistema || '|' || "
                    "FechaIngresoGranja || '|' || Motivodeingreso || '|' || EsPajilla || '|' || Puntaje",
                    "Animales", 1040),
-              "Nube|-1|-1|2024-01-05 00:00:00|2024-01-06 00:00:00|2024-01-05 00:00:00|1|0|0");
+              "Nube|-1|-1|2024-01-05 00:00:00|2024-01-06 00:00:00|2024-01-05 00:00:00|1|0|0.0");
     // The breeder defaults of the farm record, the places matched by their list text.
     EXPECT_EQ(fila("Criador || '|' || coalesce(TecnicoRegistrador, 'nulo') || '|' || FincaNacimiento || '|' || "
                    "IDPaisNacimiento || '|' || IDDepartamentoNacimiento || '|' || IDMunicipioNacimiento",
@@ -156,7 +156,11 @@ TEST_F(GrabacionResenaTest, LaFamiliaSoloCambiaConElAnimal)
     d = comoGuardada(10);
     d.puntaje = "8";
     grabar(d);
-    EXPECT_EQ(fila("Familia || '|' || Puntaje", "Animales", 10), "De Bruma|8") << "changed: the dam's family wins";
+    EXPECT_EQ(fila("Familia || '|' || Puntaje", "Animales", 10), "De Bruma|8.0") << "changed: the dam's family wins";
+    d.puntaje = "ocho";
+    d.color = "Pinto";
+    grabar(d);
+    EXPECT_EQ(fila("Puntaje || '|' || Color", "Animales", 10), "8.0|Pinto") << "a score that is no number stays as stored";
 }
 
 TEST_F(GrabacionResenaTest, NacimientoCorregidoReescribeLasEntradas)

@@ -115,8 +115,11 @@ TEST_F(ReglasResenaFinca, NumeroPropuestoYOrdenDelSelector)
                                   "Atlas=20", "atlas=5000", "Luna=10"}))
         << "new row, then the animals not present, then the present ones (a Null presence counts as present)";
 
+    conexion()->ejecutar("DELETE FROM Animales WHERE IDAnimal = 5000");
+    EXPECT_EQ(ReglasResena::NumeroPropuesto(), 6000) << "a deleted animal's number is not given again";
     conexion()->ejecutar("DELETE FROM Animales");
-    EXPECT_EQ(ReglasResena::NumeroPropuesto(), 1) << "an empty herd starts at 1";
+    conexion()->ejecutar("DELETE FROM sqlite_sequence WHERE name = 'Animales'");
+    EXPECT_EQ(ReglasResena::NumeroPropuesto(), 1) << "a herd that never had an animal starts at 1";
     EXPECT_EQ(ReglasResena::EntradasSelector().size(), 1u);
 }
 
