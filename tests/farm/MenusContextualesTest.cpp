@@ -241,7 +241,7 @@ TEST_F(MenusContextualesTest, PropiedadesNuevoYFichasAbrenSusVentanas)
     host.mnuPoPropiedades_Click();
     host.itmX = ElementoLista{"k00000004212024-01-01", "Luna", Variant()};
     host.mnuAnPropiedades_Click();
-    EXPECT_TRUE(gMostrarAnimalActual);
+    EXPECT_TRUE(gAbrirAnimalActual);
     EXPECT_EQ(gIDAnimalActual, 421);
     host.itmX = ElementoLista{"k0000000077G0003", "Sol", Variant()};
     host.mnuGruposAnimalFichaAnimal_Click();
@@ -256,7 +256,7 @@ TEST_F(MenusContextualesTest, PropiedadesNuevoYFichasAbrenSusVentanas)
                                      "frmAnimal(descargar=true)", "frmAnimal(descargar=true)", "frmAnimal(nuevo=true)",
                                      "frmSalida(iTipoSalida=1)", "frmServicios()", "PasosListados(numero=79)",
                                      "frmPropListados()"}));
-    gMostrarAnimalActual = false;
+    gAbrirAnimalActual = false;
 }
 
 TEST_F(MenusContextualesTest, MiembrosDeGrupoSeSacanOSeBorranYSeCreanGrupos)
