@@ -287,3 +287,14 @@ CREATE TABLE Evento (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidEvento VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
+
+-- The registered piglets that a cross-fostering moved, one row per piglet.
+CREATE TABLE IF NOT EXISTS AteteCria (
+    IDAteteCria INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAtete INTEGER,
+    IDCria INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAteteCria VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX IF NOT EXISTS AteteCria_Atete ON AteteCria (IDAtete);

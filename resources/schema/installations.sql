@@ -43,3 +43,14 @@ INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (1, 'Granja'
 INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (2, 'Galpón');
 INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (3, 'Corral');
 INSERT INTO ListaTipoInstalacion (IDTipoInstalacion, Nombre) VALUES (4, 'Jaula');
+
+-- The stays with the name of the animal (or lot) of each. The first three columns and the GUID
+-- at the eighth place are fixed: the animal window's stays grid edits the rows through them. The
+-- name comes from a sub-query so that a row deleted through the grid deletes the stay alone.
+CREATE VIEW IF NOT EXISTS cns_Pastoreo AS
+SELECT p.IDPotrero AS IDPotrero, p.FechaEntrada AS FechaEntrada, p.FechaSalida AS FechaSalida,
+       p.IDAnimal AS IDAnimal, p.Creado AS Creado, p.Modificado AS Modificado,
+       coalesce((SELECT a.Nombre FROM Animales a WHERE a.IDAnimal = p.IDAnimal),
+                (SELECT l.Nombre FROM Lote l WHERE l.IDLote = p.IDAnimal)) AS Nombre,
+       p.GuidPastoreo AS GuidPastoreo
+FROM Pastoreo p;

@@ -4,6 +4,7 @@
 #include "animals/frmAnimal.h"
 
 #include "animals/CCategoriaAnimal.h"
+#include "animals/ControlesParto.h"
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/frmRazas.h"
 #include "common/IDocumentoPrincipal.h"
@@ -153,7 +154,7 @@ void frmAnimal::tabHistoria_Click()
             mostrarPanel(4);
         } else if (clave.startsWith(QLatin1String("Parto"))) {
             mostrarPanel(5);
-            cmdApply->setText(QStringLiteral("Aplicar"));
+            CargarDatosParto(clave.mid(5, 2).toInt());
         } else {
             mostrarPanel(3);
         }
@@ -271,6 +272,7 @@ void frmAnimal::conectar()
     connect(cmdCancelar, &QPushButton::clicked, this, &frmAnimal::cmdCancelar_Click);
     connect(cmdEliminar, &QPushButton::clicked, this, &frmAnimal::cmdEliminar_Click);
     connect(cmdRaza, &QPushButton::clicked, this, &frmAnimal::cmdRaza_Click);
+    conectarPanelParto();
 
     for (QWidget* w : std::initializer_list<QWidget*>{cboIdentifica, txtNombre, txtNumero, txtFechaSalida, txtNumeroParto,
                                                       txtPuntaje, txtFechaDesteteAnimal, cboMotivoIngreso, cboMotivoSalida,
@@ -281,6 +283,8 @@ void frmAnimal::conectar()
 
 bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (filtroPanelParto(objeto, evento))
+        return true;
     const QEvent::Type tipo = evento->type();
     // A drop-down list or calendar that opens takes the focus for a moment: no leaving, no entry.
     if ((tipo == QEvent::FocusOut || tipo == QEvent::FocusIn)

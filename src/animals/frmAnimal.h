@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class frmRazas;
+struct ControlesParto;
 struct DatosResena;
 struct ResultadoResena;
 namespace controls {
@@ -105,6 +106,26 @@ public:
     void cboDeptoNacimiento_LostFocus();
     void cboCiudadNacimiento_LostFocus();
 
+    // The parity panel: its load for a parity of the animal shown, the litter frame for a
+    // parity and a litter date (invalid: the newest litter), and the litter's breed text.
+    void CargarDatosParto(int parto);
+    void CargarDatosCamada(int parto, const QDate& fecha);
+    QString CargarDatosRazaCamada(int32_t idCamada);
+    // The panel's selectors, labels and buttons.
+    void cboCamada_Click();
+    void cboCriaParto_Click();
+    void cmdBorrar_Click();
+    void cmdCamadaAtetes_Click();
+    void cmdDestetes_Click();
+    void cmdCondicionesCorporales_Click();
+    void cmdCriaGrafPeso_Click();
+    void EditarDatosAbortos();
+    void EditarDatosPeso();
+    void EditarDatosCondicion();
+    void EditarDatosPalpaciones();
+    // Places the data-entry grid window over this one (offsets and size in twips).
+    void DimensionarFrmDatos(int arriba, int izquierda, int ancho, int alto);
+
     const EstadoFrmAnimal& estado() const { return m_estado; }
 
 signals:
@@ -122,6 +143,9 @@ private:
     QWidget* crearCriador();
     void conectar();
     void agregarPestanasFijas();
+    QWidget* crearPanelParto();
+    void conectarPanelParto();
+    bool filtroPanelParto(QObject* objeto, QEvent* evento);
 
     // Shared helpers of the wings.
     int32_t idSeleccionado() const;
@@ -148,11 +172,17 @@ private:
     void marcarCambio();
     bool aplicarResena(bool& valido);
     void aplicarCriador();
+    // The parity of the selected tab ("Parto" and two digits); -1 on any other tab.
+    int partoSeleccionado() const;
+    void limpiarCriaYCamada();
+    void abrirGrillaDatos(const QString& clave, const QString& titulo, const QString& ayuda, int arriba, int izquierda, int ancho,
+                          int alto);
 
     EstadoFrmAnimal m_estado;
     // The exit was handed to the exit window during this apply (the apply may save twice).
     bool m_salidaEntregada = false;
     std::unique_ptr<frmRazas> fRazas;
+    std::unique_ptr<ControlesParto> m_parto;
 
     // Controls of the window.
     controls::ComboBox* cboIdentifica;
