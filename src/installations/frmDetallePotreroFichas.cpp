@@ -15,11 +15,14 @@
 #include "platform/controls/TabStrip.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
+#include "platform/core/Twips.h"
 #include "platform/fs/AppPaths.h"
 #include "platform/grid/Column.h"
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +39,18 @@ void centrar(grid::Column& c)
 {
     c.setAlignment(grid::dbgCenter);
     c.setHeadAlignment(grid::dbgCenter);
+}
+
+// No column narrower than its heading: widths given for another font must not cut it.
+void anchoMinimo(grid::DataGrid& g)
+{
+    const QFontMetrics letras(g.horizontalHeader()->font());
+    for (int i = 0; i < g.ColumnsCount(); ++i) {
+        grid::Column& c = g.Columns(i);
+        const int necesario = twips::desdePixeles(letras.horizontalAdvance(c.Caption()) + 12);
+        if (c.Visible() && c.Width() < necesario)
+            c.setWidth(necesario);
+    }
 }
 
 // The list tables whose rows the grid's list columns show, by position of their columns.
@@ -216,6 +231,7 @@ void frmDetallePotrero::AlistarRejillaLabores()
         basFunciones::CargarComboGrilla(g, 7, QStringLiteral("ListaCuentasKardex"), QStringLiteral("IDListaCuentasKardex"),
                                         QStringLiteral("Descripcion"), 1500, QStringLiteral("1"), QStringLiteral("Descripcion"),
                                         QString(), 0, grid::dbgSortedComboBox);
+        anchoMinimo(g);
     });
 }
 
@@ -234,6 +250,7 @@ void frmDetallePotrero::AlistarRejillaAforos()
         centrar(g.Columns(1));
         g.Columns(2).setCaption(QStringLiteral("Aforos(Kilos)"));
         centrar(g.Columns(2));
+        anchoMinimo(g);
     });
 }
 

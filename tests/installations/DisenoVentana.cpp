@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QWidget>
 
@@ -40,6 +41,16 @@ QStringList fallasDeDiseno(QWidget& ventana, const QString& nombreCaptura)
         texto.remove('&');
         if (!texto.isEmpty() && w->fontMetrics().horizontalAdvance(texto) > disponible)
             fallas << nombre(w) + " no muestra entero \"" + texto + "\"";
+        // The headings of a grid or a list in columns.
+        if (auto* h = qobject_cast<QHeaderView*>(w); h && h->orientation() == Qt::Horizontal && h->model()) {
+            for (int i = 0; i < h->count(); ++i) {
+                if (h->isSectionHidden(i))
+                    continue;
+                const QString titulo = h->model()->headerData(i, Qt::Horizontal).toString();
+                if (h->fontMetrics().horizontalAdvance(titulo) + 6 > h->sectionSize(i))
+                    fallas << nombre(h->parentWidget()) + " no muestra entero el título \"" + titulo + "\"";
+            }
+        }
     }
     const QString carpeta = qEnvironmentVariable("HATORIS_CAPTURAS");
     if (!carpeta.isEmpty()) {
