@@ -1,6 +1,7 @@
 #include "InstalacionesPrueba.h"
 
 #include "platform/core/Fecha.h"
+#include "platform/dialogs/Guion.h"
 
 #include <QFile>
 
@@ -63,4 +64,13 @@ QStringList InstalacionesPrueba::estancias(int id)
 int InstalacionesPrueba::filas(const QString& sql, const db::Parametros& p)
 {
     return static_cast<int>(conexion()->valorEscalar(sql, p).toLong());
+}
+
+QStringList InstalacionesPrueba::mensajes()
+{
+    QStringList m;
+    for (const auto& p : dialogs::Guion::preguntas())
+        if (p.tipo == "MsgBox")
+            m << p.texto;
+    return m;
 }

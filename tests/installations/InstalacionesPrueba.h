@@ -20,6 +20,8 @@ protected:
     // The stays of an animal as "installation:entry..exit" (exit empty when open), by entry.
     QStringList estancias(int id);
     int filas(const QString& sql, const db::Parametros& p = {});
+    // The texts of the message boxes shown so far.
+    static QStringList mensajes();
 
     int porvenir = 0, galponA = 0, corral1 = 0, jaula3 = 0, sanJose = 0, galponB = 0, corral2 = 0;
 };

@@ -96,14 +96,6 @@ protected:
         c.setCurrentIndex(c.findText(texto));
         emit c.activated(c.currentIndex());
     }
-    QStringList mensajes()
-    {
-        QStringList m;
-        for (const auto& p : Guion::preguntas())
-            if (p.tipo == "MsgBox")
-                m << p.texto;
-        return m;
-    }
     Variant campo(const QString& columna, int id)
     {
         return conexion()->valorEscalar("SELECT " + columna + " FROM Potreros WHERE IDPotrero = ?", {id});
@@ -122,6 +114,14 @@ protected:
     }
     // A new row at the grid's add-new line.
     static void filaNueva(grid::DataGrid& g) { g.setRow(g.RecordCount()); }
+    // The labour grid of Galpón A, on a new row.
+    grid::DataGrid& laboresDelGalpon(frmDetallePotrero& f)
+    {
+        abrir(f, galponA, "Galpón A");
+        f.tabPotrero->setSelectedKey("Labores");
+        filaNueva(*f.grdPotreros);
+        return *f.grdPotreros;
+    }
 
     std::vector<Salida> salidas;
     QString errorSalida;
@@ -471,10 +471,7 @@ TEST_F(frmDetallePotreroTest, LaRejillaDeLaboresTieneSusColumnasYListas)
 TEST_F(frmDetallePotreroTest, UnaLaborSeCompruebaCeldaPorCeldaYFilaPorFila)
 {
     frmDetallePotrero f;
-    abrir(f, galponA, "Galpón A");
-    f.tabPotrero->setSelectedKey("Labores");
-    grid::DataGrid& g = *f.grdPotreros;
-    filaNueva(g);
+    grid::DataGrid& g = laboresDelGalpon(f);
     // A date that is none, letters for an element: refused with their messages.
     EXPECT_FALSE(escribir(g, 1, "ayer"));
     EXPECT_FALSE(escribir(g, 3, "xyz"));
@@ -506,10 +503,7 @@ TEST_F(frmDetallePotreroTest, UnaLaborSeCompruebaCeldaPorCeldaYFilaPorFila)
 TEST_F(frmDetallePotreroTest, UnaLaborEscritaEsUnTipoNuevoSiElUsuarioQuiere)
 {
     frmDetallePotrero f;
-    abrir(f, galponA, "Galpón A");
-    f.tabPotrero->setSelectedKey("Labores");
-    grid::DataGrid& g = *f.grdPotreros;
-    filaNueva(g);
+    grid::DataGrid& g = laboresDelGalpon(f);
     // No: nothing is created and the cell keeps its value.
     Guion::responder(dialogs::vbNo);
     EXPECT_FALSE(escribir(g, 2, "Poda"));
@@ -530,10 +524,7 @@ TEST_F(frmDetallePotreroTest, UnaLaborEscritaEsUnTipoNuevoSiElUsuarioQuiere)
 TEST_F(frmDetallePotreroTest, UnaFilaConVaciosPreguntaPorCadaUnoYSePuedeRetenerOPerder)
 {
     frmDetallePotrero f;
-    abrir(f, galponA, "Galpón A");
-    f.tabPotrero->setSelectedKey("Labores");
-    grid::DataGrid& g = *f.grdPotreros;
-    filaNueva(g);
+    grid::DataGrid& g = laboresDelGalpon(f);
     EXPECT_TRUE(elegirEnLista(g, 2, "Limpieza"));
     // The date and the quantity are missing: two questions, No to both keeps the row in edit.
     Guion::responder(dialogs::vbNo);
@@ -566,9 +557,7 @@ TEST_F(frmDetallePotreroTest, UnaFilaConVaciosPreguntaPorCadaUnoYSePuedeRetenerO
 TEST_F(frmDetallePotreroTest, UnaSalidaRechazadaOUnIngresoNoAutorizadoNoRetienenLaLabor)
 {
     frmDetallePotrero f;
-    abrir(f, galponA, "Galpón A");
-    f.tabPotrero->setSelectedKey("Labores");
-    grid::DataGrid& g = *f.grdPotreros;
+    grid::DataGrid& g = laboresDelGalpon(f);
     auto labor = [&](const QString& fecha) {
         filaNueva(g);
         escribir(g, 1, fecha);
@@ -625,10 +614,7 @@ TEST_F(frmDetallePotreroTest, LosAforosFijanLaInstalacionYElSelloYRechazanLetras
 TEST_F(frmDetallePotreroTest, GrabarEscribeLaFilaPendienteOTerminaSiLaRetienen)
 {
     frmDetallePotrero f;
-    abrir(f, galponA, "Galpón A");
-    f.tabPotrero->setSelectedKey("Labores");
-    grid::DataGrid& g = *f.grdPotreros;
-    filaNueva(g);
+    grid::DataGrid& g = laboresDelGalpon(f);
     EXPECT_TRUE(elegirEnLista(g, 2, "Limpieza"));
     // A row held back by its checks ends the save without a confirmation.
     Guion::responder(dialogs::vbNo);

@@ -100,14 +100,6 @@ protected:
             r << v.lvwAnimales->Key(i);
         return r;
     }
-    QStringList mensajes()
-    {
-        QStringList m;
-        for (const auto& p : Guion::preguntas())
-            if (p.tipo == "MsgBox")
-                m << p.texto;
-        return m;
-    }
     QPoint centroNodo(frmPotreros& v, int potrero)
     {
         return v.tvwGalpones->visualItemRect(v.tvwGalpones->Nodo(ClavesPotrero(potrero))).center();
