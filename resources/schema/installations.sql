@@ -33,10 +33,11 @@ CREATE TABLE Pastoreo (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidPastoreo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
-CREATE INDEX Pastoreo_IDAnimal ON Pastoreo (IDAnimal, FechaEntrada);
+-- An animal's stays by day, covering what the lists of who is present at a date read of them.
+CREATE INDEX Pastoreo_IDAnimal ON Pastoreo (IDAnimal, FechaEntrada, FechaSalida, IDPotrero);
+-- An installation's stays: those open now, those that cover a date.
+CREATE INDEX Pastoreo_IDPotrero ON Pastoreo (IDPotrero, FechaSalida, FechaEntrada);
 CREATE INDEX Pastoreo_GuidPastoreo ON Pastoreo (GuidPastoreo);
--- Who is present at a date: the open stays and those that end after it.
-CREATE INDEX Pastoreo_FechaSalida ON Pastoreo (FechaSalida, FechaEntrada);
 
 CREATE TABLE ListaTipoInstalacion (
     IDTipoInstalacion INTEGER PRIMARY KEY,
@@ -142,17 +143,19 @@ LEFT JOIN Potreros i1 ON i1.IDPotrero = i0.IDPotreroPadre
 LEFT JOIN Potreros i2 ON i2.IDPotrero = i1.IDPotreroPadre
 LEFT JOIN Potreros i3 ON i3.IDPotrero = i2.IDPotreroPadre;
 
--- The stays of animals with the levels of their installation.
+-- The stays of animals with the levels of their installation. The animals come first (CROSS
+-- JOIN keeps that order): the lists by name then read each animal's stays through its index,
+-- whether or not the engine has statistics of the farm file.
 CREATE VIEW cns_PastoreoGalpon AS
 SELECT p.IDAnimal, a.Nombre, p.FechaEntrada, p.FechaSalida, n.IDGranja, n.IDGalpon, n.IDCorral, n.IDJaula
-FROM Pastoreo p
-JOIN Animales a ON a.IDAnimal = p.IDAnimal
+FROM Animales a
+CROSS JOIN Pastoreo p ON p.IDAnimal = a.IDAnimal
 JOIN cns_PotreroNiveles n ON n.IDPotrero = p.IDPotrero;
 
 -- The same for the stays of lots, with the logger of each level.
 CREATE VIEW cns_LoteGalpon AS
 SELECT p.IDAnimal AS IDLote, l.Nombre, p.FechaEntrada, p.FechaSalida, n.IDGranja, n.IDGalpon, n.IDCorral, n.IDJaula,
     n.ITHGranja, n.ITHGalpon, n.ITHCorral, n.ITHJaula
-FROM Pastoreo p
-JOIN Lote l ON l.IDLote = p.IDAnimal
+FROM Lote l
+CROSS JOIN Pastoreo p ON p.IDAnimal = l.IDLote
 JOIN cns_PotreroNiveles n ON n.IDPotrero = p.IDPotrero;
