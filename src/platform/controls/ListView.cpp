@@ -7,6 +7,7 @@
 
 #include <QDrag>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -169,8 +170,10 @@ void ListView::setSelected(int indice, bool v)
 {
     QTreeWidgetItem* it = elemento(indice);
     it->setSelected(v);
+    // The current item follows without touching the selection: in a list that selects several
+    // items, selecting one more keeps the others.
     if (v)
-        setCurrentItem(it);
+        selectionModel()->setCurrentIndex(indexFromItem(it), QItemSelectionModel::NoUpdate);
 }
 
 int ListView::SelectedItem() const
