@@ -1,3 +1,4 @@
 #include "listings/VariablesListado.h"
 
 short gNumeroListado = 0;
+bool gCancelado = false;
