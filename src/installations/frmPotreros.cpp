@@ -87,6 +87,7 @@ void frmPotreros::construir()
     lvwAnimales = new controls::ListView(this);
     lvwAnimales->setObjectName(QStringLiteral("lvwAnimales"));
     lvwAnimales->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    lvwAnimales->setArrastreManual(true);
 
     auto* arriba = new QHBoxLayout();
     arriba->addWidget(Frame1);
@@ -118,6 +119,10 @@ void frmPotreros::construir()
     connect(lvwAnimales, &controls::ListView::MouseUp, this, [this](int boton, int shift, int x, int y) {
         if (gPotreroBehaviour)
             gPotreroBehaviour->LvwAnimalesMouseUp(boton, shift, static_cast<float>(x), static_cast<float>(y));
+    });
+    connect(lvwAnimales, &controls::ListView::MouseDown, this, [this](int boton, int, int x, int y) {
+        if (boton == 1)
+            m_inicioArrastre = QPoint(x, y);
     });
     connect(lvwAnimales, &controls::ListView::MouseMove, this, &frmPotreros::lvwAnimales_MouseMove);
     connect(lvwAnimales, &controls::ListView::OLEStartDrag, this, &frmPotreros::lvwAnimales_OLEStartDrag);

@@ -9,6 +9,7 @@
 // which the main window sets its menus for no farm. On Cancel it stays open and nothing changes.
 #pragma once
 
+#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 #include <cstdint>
@@ -76,6 +77,8 @@ public:
     void tvwGalpones_OLEDragOver(const QMimeData* datos, int& efecto, int boton, int shift, int x, int y, int estado);
     void tvwGalpones_OLEDragDrop(const QMimeData* datos, int efecto, int boton, int shift, int x, int y);
     // List events handed to the behaviour, and the start of a drag.
+    // A move far enough from the press point with the left button alone held down over an item
+    // starts the drag of the selected items.
     void lvwAnimales_MouseMove(int boton, int shift, int x, int y);
     void lvwAnimales_OLEStartDrag(QMimeData* datos, int& efectos);
     void lvwAnimales_OLESetData(QMimeData* datos, QString& texto);
@@ -93,5 +96,7 @@ protected:
 
 private:
     void construir();
+    // Where the left button went down over the animal list.
+    QPoint m_inicioArrastre;
     void moverArrastrados(int32_t destino, const QDate& dia, int cuenta, Trampa& trampa);
 };

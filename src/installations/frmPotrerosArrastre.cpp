@@ -23,7 +23,10 @@ void frmPotreros::lvwAnimales_MouseMove(int boton, int shift, int x, int y)
 {
     Trampa t(QStringLiteral("lvwAnimales_MouseMove"), Objeto);
     t.paso(1, [&] {
-        if (boton == 1 && lvwAnimales->HitTest(QPoint(x, y)) >= 0)
+        const QPoint punto(x, y);
+        if (boton != 1 || (punto - m_inicioArrastre).manhattanLength() < QApplication::startDragDistance())
+            return;
+        if (lvwAnimales->HitTest(punto) >= 0)
             lvwAnimales->OLEDrag();
     });
 }

@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QTest>
 
 using dialogs::Guion;
 
@@ -140,8 +142,15 @@ protected:
             QCoreApplication::sendEvent(blanco, &soltar);
             return soltar.isAccepted() ? soltar.dropAction() : Qt::IgnoreAction;
         });
+        // The left button goes down on a selected item (the others stay selected) and the
+        // pointer moves away with it held down.
         const QPoint p = centroItem(v, v.lvwAnimales->SelectedItem());
-        v.lvwAnimales_MouseMove(1, 0, p.x(), p.y());
+        QWidget* lista = v.lvwAnimales->viewport();
+        QTest::mousePress(lista, Qt::LeftButton, Qt::NoModifier, p);
+        const QPoint lejos = p + QPoint(QApplication::startDragDistance() + 5, 0);
+        QMouseEvent mover(QEvent::MouseMove, lejos, lista->mapToGlobal(lejos), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(lista, &mover);
+        QTest::mouseRelease(lista, Qt::LeftButton, Qt::NoModifier, lejos);
         controls::Arrastre::setEjecutor({});
     }
 

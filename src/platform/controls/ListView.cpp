@@ -205,6 +205,18 @@ int ListView::IconoDe(int indice) const
     return elemento(indice)->data(0, RolIcono).toInt();
 }
 
+void ListView::setArrastreManual(bool v)
+{
+    m_arrastreManual = v;
+    setDragEnabled(v);
+}
+
+void ListView::startDrag(Qt::DropActions acciones)
+{
+    if (!m_arrastreManual)
+        QTreeWidget::startDrag(acciones);
+}
+
 int ListView::OLEDrag()
 {
     auto* datos = new DatosArrastre(this);

@@ -58,6 +58,10 @@ public:
     QIcon Icono(int numero) const { return m_iconos.value(numero); }
     int IconoDe(int indice) const;
 
+    // Drags started by the program (OLEDrag): pressing a selected item keeps the others selected,
+    // and the view starts no drag of its own.
+    void setArrastreManual(bool v);
+
     // Starts a drag from the list (only the move effect unless OLEStartDrag allows more); its
     // plain text is asked from OLESetData when the target reads it. Returns the effect that the
     // target chose.
@@ -81,6 +85,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void startDrag(Qt::DropActions acciones) override;
 
 private:
     QStringList m_titulos;
@@ -88,6 +93,7 @@ private:
     // The keys in use, so that a long list is filled without a search per item.
     QSet<QString> m_claves;
     bool m_casillas = false;
+    bool m_arrastreManual = false;
     bool m_cargando = false;
 };
 
