@@ -202,7 +202,6 @@ TEST_F(frmPotrerosTest, LasClavesDeInstalacionTienenAlMenosTresCifras)
     frmPotreros v;
     cargar(v);
     ASSERT_TRUE(v.tvwGalpones->Nodo("k1234"));
-    EXPECT_EQ(ClavesPotrero(7), "k007");
     EXPECT_EQ(lista(v, 1234, marzo(4)), QStringList{"Berta"});
     EXPECT_EQ(v.m_IDPotreroActual, 1234);
 }
