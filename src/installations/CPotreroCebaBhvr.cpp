@@ -6,6 +6,7 @@
 #include "installations/frmPopup.h"
 #include "installations/frmPotreros.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 CPotreroCebaBhvr::CPotreroCebaBhvr() : fPopUp(std::make_unique<frmPopup>())
@@ -15,6 +16,12 @@ CPotreroCebaBhvr::CPotreroCebaBhvr() : fPopUp(std::make_unique<frmPopup>())
 
 CPotreroCebaBhvr::~CPotreroCebaBhvr()
 {
+    // The program-wide behaviour may outlive the application at exit, when windows can no longer
+    // be destroyed: the process ends with them.
+    if (!QCoreApplication::instance()) {
+        (void)fPopUp.release();
+        return;
+    }
     delete fBuscarAnimal.data();
 }
 
