@@ -33,6 +33,13 @@ QString CPotreroBhvrBase::claveEn(int x, int y) const
     return i < 0 ? QString() : v->lvwAnimales->Key(i);
 }
 
+QString CPotreroBhvrBase::textoDe(const QString& clave) const
+{
+    frmPotreros* v = ventana();
+    const int i = v && !clave.isEmpty() ? v->lvwAnimales->indiceDeClave(clave) : -1;
+    return i < 0 ? QString() : v->lvwAnimales->Text(i);
+}
+
 void CPotreroBhvrBase::cargarLista(bool lotes, bool bIncluidos, int32_t potrero, int tipoConexion,
                                    const QString& procedimiento, const QString& objeto)
 {

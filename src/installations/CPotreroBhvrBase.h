@@ -31,6 +31,8 @@ protected:
     void abrirFichaDeItem(const QString& clave);
     // The key of the list item at a point of the list; empty over empty space.
     QString claveEn(int x, int y) const;
+    // The text of the list item with the key; empty for none.
+    QString textoDe(const QString& clave) const;
     virtual QString nombreClase() const = 0;
 
     QPointer<QWidget> m_contexto;

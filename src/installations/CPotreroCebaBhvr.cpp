@@ -3,15 +3,15 @@
 #include "data/Trampa.h"
 #include "data/VentanaModal.h"
 #include "installations/FichasInstalaciones.h"
-#include "installations/frmPopup.h"
+#include "installations/MenusInstalaciones.h"
 #include "installations/frmPotreros.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 
-CPotreroCebaBhvr::CPotreroCebaBhvr() : fPopUp(std::make_unique<frmPopup>())
+CPotreroCebaBhvr::CPotreroCebaBhvr()
+    : fPopUp(MenusInstalaciones::crear([this](const QString& nombre) { fPopUp_MenuPopUp(nombre); }))
 {
-    QObject::connect(fPopUp.get(), &frmPopup::MenuPopUp, fPopUp.get(), [this](const QString& n) { fPopUp_MenuPopUp(n); });
 }
 
 CPotreroCebaBhvr::~CPotreroCebaBhvr()
@@ -58,9 +58,7 @@ void CPotreroCebaBhvr::LvwAnimalesMouseUp(int button, int shift, float x, float 
         if (button == 1) {
             v->itemFichaAnimal = clave;
         } else if (button == 2) {
-            fPopUp->setEnabled(!clave.isEmpty());
-            fPopUp->prepararLote();
-            v->PopupMenu(*fPopUp->mnuLote);
+            v->PopupMenu(fPopUp.get(), QStringLiteral("mnuLote"), clave, textoDe(clave));
         }
     });
 }

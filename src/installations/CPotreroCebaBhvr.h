@@ -10,7 +10,7 @@
 #include <memory>
 
 class QDialog;
-class frmPopup;
+class IMenuInstalaciones;
 
 class CPotreroCebaBhvr : public CPotreroBhvrBase, public std::enable_shared_from_this<CPotreroCebaBhvr> {
 public:
@@ -27,7 +27,6 @@ public:
     // A name reported by the behaviour's menu.
     void fPopUp_MenuPopUp(const QString& nombre);
 
-    frmPopup& menu() const { return *fPopUp; }
     bool incluidos() const { return m_bIncluidos; }
     int potrero() const { return m_potrero; }
 
@@ -37,7 +36,8 @@ protected:
 private:
     void buscarLote();
 
-    std::unique_ptr<frmPopup> fPopUp;
+    // The behaviour's own context-menu host; none while the program has no host.
+    std::unique_ptr<IMenuInstalaciones> fPopUp;
     QPointer<QDialog> fBuscarAnimal;
     // Only the lot window opened last reports its saves.
     int m_ventanaLote = 0;

@@ -2,7 +2,7 @@
 
 #include "data/Trampa.h"
 #include "installations/FichasInstalaciones.h"
-#include "installations/frmPopup.h"
+#include "installations/MenusInstalaciones.h"
 #include "installations/frmPotreros.h"
 
 void CPotreroNormalBhvr::setContext(QWidget* ventana)
@@ -36,11 +36,7 @@ void CPotreroNormalBhvr::LvwAnimalesMouseUp(int button, int shift, float x, floa
         if (button == 1) {
             m_item = clave;
         } else if (button == 2) {
-            frmPopup& menu = frmPopup::Instancia();
-            menu.itmX = clave;
-            menu.setEnabled(!clave.isEmpty());
-            menu.prepararAnimal(!clave.isEmpty());
-            v->PopupMenu(*menu.mnuAnimal);
+            v->PopupMenu(MenusInstalaciones::compartido(), QStringLiteral("mnuAnimal"), clave, textoDe(clave));
         }
     });
 }

@@ -9,9 +9,9 @@
 #include "installations/ControlesVentana.h"
 #include "installations/EstadoInstalaciones.h"
 #include "installations/IPotreroBehaviour.h"
+#include "installations/MenusInstalaciones.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListView.h"
-#include "platform/controls/MenuEmergente.h"
 #include "platform/controls/TreeView.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -178,10 +178,29 @@ void frmPotreros::CargarLvwAnimales(bool bIncluidos, int32_t potrero)
     gPotreroBehaviour->CargarPotrero(bIncluidos, potrero);
 }
 
-void frmPotreros::PopupMenu(QMenu& menu)
+void frmPotreros::PopupMenu(IMenuInstalaciones* host, const QString& menu, const QString& clave, const QString& texto)
 {
-    controls::MenuEmergente::mostrar(menu, QCursor::pos());
+    if (host)
+        host->PopupMenu(*this, menu, clave, texto, QCursor::pos());
 }
+
+QString frmPotreros::claveNodoSeleccionado() const
+{
+    return tvwGalpones->SelectedItem();
+}
+
+QString frmPotreros::textoNodoSeleccionado() const
+{
+    const QString clave = tvwGalpones->SelectedItem();
+    return clave.isEmpty() ? QString() : tvwGalpones->Text(clave);
+}
+
+QDate frmPotreros::fechaPotreros() const
+{
+    return dtFecha->Value().toDate().date();
+}
+
+void frmPotreros::Transferencia(QString& /*rutaDestino*/) {}
 
 void frmPotreros::setPunteroEspera(bool espera)
 {

@@ -9,6 +9,8 @@
 // which the main window sets its menus for no farm. On Cancel it stays open and nothing changes.
 #pragma once
 
+#include "installations/IVentanaPotreros.h"
+
 #include <QPoint>
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +19,7 @@
 class QDate;
 class QLabel;
 class Trampa;
-class QMenu;
+class IMenuInstalaciones;
 class QMimeData;
 class QFrame;
 namespace controls {
@@ -26,7 +28,7 @@ class ListView;
 class TreeView;
 } // namespace controls
 
-class frmPotreros : public QWidget {
+class frmPotreros : public QWidget, public IVentanaPotreros {
     Q_OBJECT
 public:
     explicit frmPotreros(QWidget* padre = nullptr);
@@ -56,14 +58,14 @@ public:
 
     // Creates the behaviour of the farm mode, sets today's date, loads the icons and the
     // installations, and lists the animals of the first top-level installation.
-    void Form_Load();
+    void Form_Load() override;
     // Rebuilds the top-level installations in the tree (each with its children read) and in
     // the flat list beneath it.
     void CargarPotreros();
     void CargarAnimales(int32_t idPotrero);
     // Lists what stays in the installation and below it at the window's date (only the
     // selection when `bIncluidos`), through the behaviour.
-    void CargarLvwAnimales(bool bIncluidos, int32_t potrero);
+    void CargarLvwAnimales(bool bIncluidos, int32_t potrero) override;
     void CargarIconos();
     // The id of the installation where the animal or lot has its open stay; 0 when none.
     int32_t localizacionActual(int32_t id);
@@ -83,8 +85,17 @@ public:
     void lvwAnimales_OLEStartDrag(QMimeData* datos, int& efectos);
     void lvwAnimales_OLESetData(QMimeData* datos, QString& texto);
 
-    // Pops a menu up at the pointer.
-    void PopupMenu(QMenu& menu);
+    // Pops a menu of a context-menu host up at the pointer, with the tree node or list item under
+    // the pointer (an empty key for none); nothing without a host.
+    void PopupMenu(IMenuInstalaciones* host, const QString& menu, const QString& clave, const QString& texto);
+
+    // What the context menus read of the window.
+    QString claveNodoSeleccionado() const override;
+    QString textoNodoSeleccionado() const override;
+    QDate fechaPotreros() const override;
+    // The copy of the ticked animals into another farm file is not in the program yet: nothing is
+    // copied, and the menus offer the transfer disabled.
+    void Transferencia(QString& rutaDestino) override;
     // The window's mouse pointer: the hourglass while a record card is being opened.
     void setPunteroEspera(bool espera);
 

@@ -12,7 +12,7 @@
 #include "installations/ClavesInstalacion.h"
 #include "installations/EstadoInstalaciones.h"
 #include "installations/MovimientoPastoreo.h"
-#include "installations/frmPopup.h"
+#include "installations/MenusInstalaciones.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -111,14 +111,12 @@ void frmPotreros::tvwGalpones_MouseUp(int boton, int shift, int x, int y)
             tvwGalpones_NodeClick(tvwGalpones->SelectedItem());
             return;
         }
-        frmPopup& menu = frmPopup::Instancia();
-        menu.ventanaPotreros = this;
         if (!clave.isEmpty()) {
             gIDPotreroActual = ClavesInstalacion::IdDePotrero(clave);
             tvwGalpones->setSelectedItem(clave);
         }
-        menu.mnuPoPropiedades->setEnabled(!clave.isEmpty());
-        PopupMenu(*menu.mnuPotrero);
+        PopupMenu(MenusInstalaciones::compartido(), QStringLiteral("mnuPotrero"), clave,
+                  clave.isEmpty() ? QString() : tvwGalpones->Text(clave));
     });
 }
 

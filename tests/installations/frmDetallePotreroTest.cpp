@@ -2,8 +2,8 @@
 // type rules that chain the parent lists, saving with its refusals, the review fields, the
 // animals present at a date, and the labour and forage-yield grids checked cell by cell and row
 // by row, with the supplies exit of each stored labour.
-#include "DisenoVentana.h"
 #include "InstalacionesPrueba.h"
+#include "RevisionDiseno.h"
 
 #include "data/CParametrosVarios.h"
 #include "installations/CabeceraPotrero.h"
@@ -276,7 +276,7 @@ TEST_F(frmDetallePotreroTest, GrabarUnGalponNuevoLoCuelgaDeLaPrimeraRaizYAbreLas
     EXPECT_EQ(f.dtFecha->Value().toDate(), Fecha::hoy());
     EXPECT_EQ(f.lvwAnimales->Count(), 0);
     EXPECT_EQ(f.txtTotalAnimales->text(), "0");
-    EXPECT_EQ(fallasDeDiseno(f, "frmDetallePotrero-Pastoreo"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&f));
 }
 
 TEST_F(frmDetallePotreroTest, SinRaizActivaElGalponCuelgaDelUno)
@@ -465,7 +465,7 @@ TEST_F(frmDetallePotreroTest, LaRejillaDeLaboresTieneSusColumnasYListas)
     EXPECT_EQ(g.Columns(7).Width(), 1500);
     EXPECT_EQ(g.Columns(6).NumberFormat(), "Currency");
     EXPECT_TRUE(g.AllowAddNew());
-    EXPECT_EQ(fallasDeDiseno(f, "frmDetallePotrero-Labores"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&f));
 }
 
 TEST_F(frmDetallePotreroTest, UnaLaborSeCompruebaCeldaPorCeldaYFilaPorFila)
@@ -496,7 +496,8 @@ TEST_F(frmDetallePotreroTest, UnaLaborSeCompruebaCeldaPorCeldaYFilaPorFila)
     EXPECT_EQ(salidas[0].motivo, 8);
     EXPECT_DOUBLE_EQ(salidas[0].cantidad, 3);
     EXPECT_EQ(salidas[0].cuenta, 3);
-    EXPECT_EQ(salidas[0].fecha, "15-Mar-2024");
+    // The date as the grid shows it, in the program's Spanish.
+    EXPECT_EQ(salidas[0].fecha, "15-mar-2024");
     EXPECT_TRUE(f.cmdApply->isEnabled()) << "a written row arms the save";
 }
 
@@ -608,7 +609,7 @@ TEST_F(frmDetallePotreroTest, LosAforosFijanLaInstalacionYElSelloYRechazanLetras
     EXPECT_DOUBLE_EQ(fila.filas[0][1].toDouble(), 1500);
     EXPECT_FALSE(fila.filas[0][2].esNull()) << "an empty stamp is filled";
     EXPECT_TRUE(salidas.empty()) << "forage yields take nothing from the inventory";
-    EXPECT_EQ(fallasDeDiseno(f, "frmDetallePotrero-Aforos"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&f));
 }
 
 TEST_F(frmDetallePotreroTest, GrabarEscribeLaFilaPendienteOTerminaSiLaRetienen)
@@ -636,5 +637,5 @@ TEST_F(frmDetallePotreroTest, LaFichaCabeEnSuTamanoInicial)
 {
     frmDetallePotrero f;
     abrir(f, jaula3, "Jaula 3");
-    EXPECT_EQ(fallasDeDiseno(f, "frmDetallePotrero"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&f));
 }

@@ -1,8 +1,8 @@
 // The labours filter: its dates a calendar month apart, the active installations by composite
 // name and every labour type, the chosen ids as the listing engine reads them, the period stored
 // on "Aceptar", and "Cancelar" (or the close box) stopping the listing.
-#include "DisenoVentana.h"
 #include "InstalacionesPrueba.h"
+#include "RevisionDiseno.h"
 
 #include "installations/frmLaboresFiltro.h"
 #include "listings/CFechasListados.h"
@@ -55,7 +55,7 @@ TEST_F(frmLaboresFiltroTest, OfreceLasInstalacionesActivasYTodasLasLaboresSinEle
     EXPECT_EQ(textos(*f.lstEventos), (QStringList{"Encalado", "Limpieza", "Poda"}));
     EXPECT_EQ(f.lstPotreros->SelCount(), 0);
     EXPECT_EQ(f.lstEventos->SelCount(), 0);
-    EXPECT_EQ(fallasDeDiseno(f, "frmLaboresFiltro"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&f));
 }
 
 TEST_F(frmLaboresFiltroTest, AceptarGuardaElPeriodoYDejaLosIdsElegidosEnOrden)

@@ -2,15 +2,20 @@
 // tree and its keys, the animals present at a date in an installation and below it, the count
 // line and the work table, renaming, the tree's menu, moving animals by dragging them onto the
 // tree with the three refusals, the lot mode, closing, and the window's layout.
-#include "DisenoVentana.h"
 #include "InstalacionesPrueba.h"
+#include "RevisionDiseno.h"
 
+#include "farm/EstadoVentanas.h"
+#include "farm/MenusPotreros.h"
+#include "farm/VentanasVecinas.h"
+#include "farm/frmPopup.h"
 #include "installations/CPotreroCebaBhvr.h"
 #include "installations/CPotreroNormalBhvr.h"
 #include "installations/EstadoInstalaciones.h"
 #include "installations/FichasInstalaciones.h"
+#include "installations/frmDetallePotrero.h"
 #include "installations/RegistroInstalaciones.h"
-#include "installations/frmPopup.h"
+#include "installations/MenusInstalaciones.h"
 #include "installations/frmPotreros.h"
 #include "platform/controls/Arrastre.h"
 #include "platform/controls/DatePicker.h"
@@ -25,6 +30,7 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -44,6 +50,7 @@ protected:
     {
         InstalacionesPrueba::SetUp();
         instalaciones::registrarFabricas();
+        MenusPotreros::registrar();
         // Ana chains from the shed to its pen and on to the cage; Carla leaves the farm on the
         // 8th; Elena moves from the main farm to the other farm's pen; Fina arrives on the 20th.
         animal(101, "Ana");
@@ -68,6 +75,8 @@ protected:
         FichasInstalaciones::registrarAbrirAnimal({});
         FichasInstalaciones::registrarAbrirLote({});
         gPotreroBehaviour.reset();
+        MenusInstalaciones::registrar(nullptr, {});
+        VentanasVecinas::registrar("frmDetallePotrero", {});
         InstalacionesPrueba::TearDown();
     }
 
@@ -320,7 +329,7 @@ TEST_F(frmPotrerosTest, ElClicDerechoSobreElArbolEligeElNodoYHabilitaPropiedades
     bool propiedades = true;
     Guion::alPreguntar([&](const dialogs::Pregunta& p) {
         if (p.tipo == "Menu")
-            propiedades = frmPopup::Instancia().mnuPoPropiedades->isEnabled();
+            propiedades = frmPopup::compartido().item("mnuPoPropiedades")->isEnabled();
     });
     // Over empty space: the menu without "Propiedades"; selection and installation stay.
     Guion::encolar("Menu", "");
@@ -342,11 +351,62 @@ TEST_F(frmPotrerosTest, ElClicDerechoSobreElArbolEligeElNodoYHabilitaPropiedades
     EXPECT_EQ(v.m_IDPotreroActual, sanJose);
 }
 
+TEST_F(frmPotrerosTest, LosMenusOfrecenDeshabilitadoLoQueElProgramaNoTieneYOlvidanLaVentanaCerrada)
+{
+    frmPopup& host = frmPopup::compartido();
+    QHash<QString, bool> habilitados;
+    struct Ficha {
+        int id = -1;
+        QString texto;
+        frmPotreros* ventana = nullptr;
+    } ficha;
+    Guion::alPreguntar([&](const dialogs::Pregunta& q) {
+        if (q.tipo == "Menu")
+            for (QAction* a : host.menu(q.texto)->actions())
+                habilitados[a->objectName()] = a->isEnabled();
+        if (q.tipo == "Ventana")
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<frmDetallePotrero*>(w); f && f->isVisible())
+                    ficha = {f->IDPotreroActual, f->txtPotrero->text(), f->ventanaPotreros.data()};
+    });
+    {
+        frmPotreros v;
+        cargar(v);
+        // The tree: the installation record is in the program, the criteria wizard is not.
+        Guion::encolar("Menu", "mnuPoPropiedades");
+        Guion::encolar("Ventana", "");
+        const QPoint p = centroNodo(v, sanJose);
+        v.tvwGalpones_MouseUp(2, 0, p.x(), p.y());
+        EXPECT_TRUE(habilitados["mnuPoNuevo"]);
+        EXPECT_TRUE(habilitados["mnuPoPropiedades"]);
+        EXPECT_FALSE(habilitados["mnuFiltroPotrero"]);
+        EXPECT_EQ(ficha.id, sanJose);
+        EXPECT_EQ(ficha.texto, "San José");
+        EXPECT_EQ(ficha.ventana, &v) << "a save reloads the window";
+        EXPECT_EQ(host.ventanaPotreros, static_cast<IVentanaPotreros*>(&v));
+
+        // The animal list with only the animal record window in the program; the transfer into
+        // another farm file is never offered.
+        VentanasVecinas::registrar("frmAnimal", [](const QVariantMap&) {});
+        lista(v, porvenir, marzo(4));
+        Guion::encolar("Menu", "");
+        const QPoint q = centroItem(v, 0);
+        gPotreroBehaviour->LvwAnimalesMouseUp(2, 0, q.x(), q.y());
+        for (const char* item : {"mnuAnNuevo", "mnuAnPropiedades", "mnuAnEliminar"})
+            EXPECT_TRUE(habilitados[item]) << item;
+        for (const char* item : {"mnuTransferir", "mnuAnSalidas", "mnuAnSalud", "mnuAnServicios", "mnuAnListado"})
+            EXPECT_FALSE(habilitados[item]) << item;
+        VentanasVecinas::registrar("frmAnimal", {});
+    }
+    EXPECT_EQ(host.ventanaPotreros, nullptr) << "the closed window is forgotten";
+    Guion::alPreguntar({});
+}
+
 TEST_F(frmPotrerosTest, BorrarRetiraLaInstalacionSoloSinAnimales)
 {
     frmPotreros v;
     cargar(v);
-    frmPopup& menu = frmPopup::Instancia();
+    frmPopup& menu = frmPopup::compartido();
     menu.ventanaPotreros = &v;
     v.tvwGalpones->setSelectedItem(ClavesPotrero(galponB));
     Guion::responder(dialogs::vbYes);
@@ -465,12 +525,13 @@ TEST_F(frmPotrerosTest, ModoAnimalAbreLaFichaDelAnimalPorDobleClicEnterYMenu)
     EXPECT_EQ(abiertos.size(), 2u);
 
     // The right button: on empty space the item entries are disabled, on an item "Ficha
-    // animal" opens it.
+    // animal" opens the animal record window on it.
+    VentanasVecinas::registrar("frmAnimal", [&](const QVariantMap&) { abiertos.push_back(gIDAnimalActual); });
     bool eliminar = true, ficha = true;
     Guion::alPreguntar([&](const dialogs::Pregunta& q) {
         if (q.tipo == "Menu") {
-            eliminar = frmPopup::Instancia().mnuAnEliminar->isEnabled();
-            ficha = frmPopup::Instancia().mnuAnPropiedades->isEnabled();
+            eliminar = frmPopup::compartido().item("mnuAnEliminar")->isEnabled();
+            ficha = frmPopup::compartido().item("mnuAnPropiedades")->isEnabled();
         }
     });
     Guion::encolar("Menu", "mnuAnPropiedades");
@@ -484,7 +545,10 @@ TEST_F(frmPotrerosTest, ModoAnimalAbreLaFichaDelAnimalPorDobleClicEnterYMenu)
     EXPECT_TRUE(eliminar);
     EXPECT_TRUE(ficha);
     EXPECT_EQ(abiertos.back(), 101);
+    EXPECT_EQ(frmPopup::compartido().itmX->Text, "Ana");
     Guion::alPreguntar({});
+    VentanasVecinas::registrar("frmAnimal", {});
+    gAbrirAnimalActual = false;
 }
 
 TEST_F(frmPotrerosTest, ModoLoteListaLotesYRecargaSoloTrasGrabarEnLaUltimaFicha)
@@ -556,5 +620,5 @@ TEST_F(frmPotrerosTest, LaVentanaCabeEnSuTamanoInicial)
     frmPotreros v;
     cargar(v);
     lista(v, porvenir, marzo(4));
-    EXPECT_EQ(fallasDeDiseno(v, "frmPotreros"), QStringList());
+    EXPECT_TRUE(disenoCorrecto(&v));
 }
