@@ -145,9 +145,10 @@ LEFT JOIN Potreros i3 ON i3.IDPotrero = i2.IDPotreroPadre;
 
 -- The stays of animals with the levels of their installation. The animals come first (CROSS
 -- JOIN keeps that order): the lists by name then read each animal's stays through its index,
--- whether or not the engine has statistics of the farm file.
+-- whether or not the engine has statistics of the farm file. The installation filter of the
+-- context menu copies each stay's own installation too.
 CREATE VIEW cns_PastoreoGalpon AS
-SELECT p.IDAnimal, a.Nombre, p.FechaEntrada, p.FechaSalida, n.IDGranja, n.IDGalpon, n.IDCorral, n.IDJaula
+SELECT p.IDAnimal, a.Nombre, p.IDPotrero, p.FechaEntrada, p.FechaSalida, n.IDGranja, n.IDGalpon, n.IDCorral, n.IDJaula
 FROM Animales a
 CROSS JOIN Pastoreo p ON p.IDAnimal = a.IDAnimal
 JOIN cns_PotreroNiveles n ON n.IDPotrero = p.IDPotrero;
