@@ -279,7 +279,8 @@ int Simulador::vidaCerda(int cerda, int servicio, int partos, int lugar, Azar& a
         if (azar.probabilidad(f::MuerteEnGestacion)) {
             static const Diagnostico causas[] = {Diagnostico::TorsionGastrica, Diagnostico::Prolapso,
                                                  Diagnostico::FallaCardiaca, Diagnostico::Cojera};
-            const int muerte = d + azar.entero(20, 110);
+            // After the check that moved her to the gestation pens.
+            const int muerte = chequeo + azar.entero(1, 80);
             planificada = false;
             salida(cerda, muerte, MotivoSalida::Muerte, Destino::Ninguno, causas[azar.entero(0, 3)],
                    std::round(azar.normal(220, 20)));
