@@ -4,6 +4,7 @@
 
 #include "animals/CAnimal.h"
 #include "data/ConexionFinca.h"
+#include "data/basDatosFinca.h"
 #include "platform/db/Conexion.h"
 
 namespace {
@@ -30,7 +31,10 @@ TEST_F(CifrasGranjaTest, AbreComoFincaYPasaLaRevisionDeIntegridad)
 {
     EXPECT_EQ(conexion()->valorEscalar("PRAGMA integrity_check").toString(), "ok");
     EXPECT_NO_THROW(conexion()->comprobarIntegridad());
-    EXPECT_GT(conexion()->valorEscalar("SELECT count(*) FROM Animales WHERE Presente <> 0 AND EsPajilla = 0").toLong(), 200);
+    const qint64 presentes =
+        conexion()->valorEscalar("SELECT count(*) FROM Animales WHERE Presente <> 0 AND EsPajilla = 0").toLong();
+    EXPECT_GT(presentes, 200);
+    EXPECT_EQ(basDatos::TotalAnimales().toLongLong(), presentes) << "the count the status bar shows, from entries and exits";
 
     // A present sow's latest events, as the animal window reads them.
     const int cerda = conexion()

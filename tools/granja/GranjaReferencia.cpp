@@ -74,6 +74,8 @@ ResumenGranja crearGranja(const QString& plantilla, const QString& destino, cons
         throw ErrorEjecucion(QFileInfo::exists(destino) ? ArchivoYaExiste : NumError::ErrorDisco,
                              QStringLiteral("No se pudo poner el archivo en ") + destino);
     temporales.rutas.clear();
+    // A farm file is its owner's alone.
+    QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
     return resumir(destino, clave);
 }
 
