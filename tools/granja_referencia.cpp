@@ -80,7 +80,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "\n");
         pasoAnterior = paso;
         const int porcentaje = total > 0 ? static_cast<int>(100 * hechas / total) : 0;
-        std::fprintf(stderr, "\r%-28s %3d %%  (%.1f s)", qPrintable(paso), porcentaje, reloj.elapsed() / 1000.0);
+        std::fprintf(stderr, "\r%s %3d %%  (%.1f s)", qPrintable(paso.leftJustified(28)), porcentaje, reloj.elapsed() / 1000.0);
         std::fflush(stderr);
     };
     std::fprintf(stderr, "Granja de referencia: %d cerdas, %d años, semilla %llu\n", opciones.cerdas, opciones.anios,
@@ -95,9 +95,9 @@ int main(int argc, char** argv)
         for (const auto& [tabla, filas] : r.filas) {
             total += filas;
             if (filas > 0)
-                std::printf("  %-28s %10lld\n", qPrintable(tabla), static_cast<long long>(filas));
+                std::printf("  %s %10lld\n", qPrintable(tabla.leftJustified(28)), static_cast<long long>(filas));
         }
-        std::printf("  %-28s %10lld\n", "total", static_cast<long long>(total));
+        std::printf("  %s %10lld\n", qPrintable(QStringLiteral("total").leftJustified(28)), static_cast<long long>(total));
     } catch (const ErrorEjecucion& e) {
         std::fprintf(stderr, "\nerror %d: %s\n", e.numero(), qPrintable(e.descripcion()));
         return 1;

@@ -126,4 +126,44 @@ TEST_F(GranjaReferenciaTest, OpcionesMalasNoEscribenNada)
     EXPECT_FALSE(QFile::exists(ruta("n.fin")));
 }
 
+// A farm file whose schema already has the tables of individual weanings and of abortions gets
+// their rows too, as those records write them.
+TEST_F(GranjaReferenciaTest, LlenaLasTablasDeDestetesYAbortosDondeLaFincaLasTiene)
+{
+    const QString plantilla = ruta("plantilla.bkp");
+    ASSERT_TRUE(QFile::copy(rutaPlantilla(), plantilla));
+    QFile::setPermissions(plantilla, QFile::ReadOwner | QFile::WriteOwner);
+    {
+        auto c = db::Conexion::abrir(plantilla, QString());
+        c->ejecutarScript("CREATE TABLE Destetes (IDDestete INTEGER PRIMARY KEY AUTOINCREMENT, IDAnimal INTEGER, Fecha DATETIME, "
+                          "idTipoDestete INTEGER, Modificado DATETIME, Creado DATETIME, GuidDestete VARCHAR(38)); "
+                          "CREATE TABLE Abortos (IDAnimal INTEGER, Aborto INTEGER, Fecha DATETIME, EdadFeto INTEGER, "
+                          "Sexo INTEGER, Observaciones TEXT, Creado DATETIME, Modificado DATETIME, GuidAborto VARCHAR(38))");
+    }
+    granja::OpcionesGranja opciones;
+    opciones.cerdas = 60;
+    opciones.anios = 2;
+    opciones.semilla = 3;
+    granja::crearGranja(plantilla, ruta("tablas.fin"), opciones, QString());
+    auto c = db::Conexion::abrir(ruta("tablas.fin"), QString());
+    auto uno = [&](const char* sql) { return c->valorEscalar(sql).toLong(); };
+
+    EXPECT_GT(uno("SELECT count(*) FROM Destetes"), 0);
+    EXPECT_EQ(uno("SELECT count(*) FROM Animales a WHERE a.FechaDestete IS NOT NULL AND NOT EXISTS "
+                  "(SELECT 1 FROM Destetes d WHERE d.IDAnimal = a.IDAnimal AND d.Fecha = a.FechaDestete)"),
+              0);
+    EXPECT_EQ(uno("SELECT count(*) FROM Destetes d JOIN Animales a ON a.IDAnimal = d.IDAnimal "
+                  "WHERE a.FechaDestete IS NOT d.Fecha"),
+              0);
+
+    // Each abortion with its health record, numbered from 1 per female in the order of days.
+    EXPECT_GT(uno("SELECT count(*) FROM Abortos"), 0);
+    EXPECT_EQ(uno("SELECT count(*) FROM Abortos"),
+              uno("SELECT count(*) FROM Curativa c JOIN ListaDiagnosticos l ON l.IDDiagnostico = c.IDDiagnostico "
+                  "WHERE l.Descripcion = 'Aborto' AND c.Tratamiento = '+'"));
+    EXPECT_EQ(uno("SELECT count(*) FROM Abortos a WHERE a.Aborto <> (SELECT count(*) FROM Abortos b "
+                  "WHERE b.IDAnimal = a.IDAnimal AND b.Fecha <= a.Fecha) OR a.EdadFeto NOT BETWEEN 40 AND 100"),
+              0);
+}
+
 } // namespace

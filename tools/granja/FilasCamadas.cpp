@@ -12,12 +12,19 @@ void escribirCamadas(Escritor& e, const Historia& h)
 {
     const Catalogos& cat = e.catalogos();
     auto id = [&](int animal) { return h.animales[static_cast<size_t>(animal)].id; };
-    // Litters take the numbers after the largest the file holds, as the farrowing entry gives them.
+    // Litters are numbered in the order they are recorded, after the largest number the file
+    // holds, as the litter record and the farrowing entry number them.
+    const auto orden = enOrden(h.partos, [](const Parto& p) { return p.dia; });
     const int64_t base = e.conexion().valorEscalar(QStringLiteral("SELECT coalesce(max(IDCamada), 0) FROM Camada")).toLong();
-    auto camada = [&](int numero) { return base + numero; };
+    std::vector<int64_t> numeros(h.partos.size());
+    for (size_t i = 0; i < orden.size(); ++i)
+        numeros[orden[i]] = base + static_cast<int64_t>(i) + 1;
+    auto camada = [&](int numero) { return numeros[static_cast<size_t>(numero - 1)]; };
 
+    // The farrowing as the farrowing record stores it: no first control, no offspring of its own.
     Sentencia& parto = e.sentencia(QStringLiteral(
-        "INSERT INTO Partos (IDAnimal, IDParto, Fecha, Creado, Modificado) VALUES (?, ?, ?, ?, ?)"));
+        "INSERT INTO Partos (IDAnimal, IDParto, Fecha, FechaPrimerControl, IDCria, Sexo, Peso, IDCria2, SexoCria2, PesoCria2, "
+        "Creado, Modificado) VALUES (?, ?, ?, NULL, 0, 0, 0, 0, 0, 0, ?, ?)"));
     Sentencia& litera = e.sentencia(QStringLiteral(
         "INSERT INTO Camada (IDCamada, IDAnimal, IDParto, Nacidos, Momias, Mortinatos, NacidosVivos, PesoAlNacer, FechaCamada, "
         "IDPadre, Creado, Modificado) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));

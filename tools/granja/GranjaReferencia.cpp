@@ -51,7 +51,11 @@ ResumenGranja crearGranja(const QString& plantilla, const QString& destino, cons
         // A file nobody else sees until it is complete: no journal to keep, no waiting for the disk.
         c->ejecutarScript(QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
                                          "PRAGMA temp_store=MEMORY"));
+        if (avance)
+            avance(QStringLiteral("Simulando el hato"), 0, 1);
         Historia historia = simular(opciones);
+        if (avance)
+            avance(QStringLiteral("Simulando el hato"), 1, 1);
         Escritor escritor(*c, avance);
         escritor.escribir(historia);
         c->ejecutarScript(QStringLiteral("PRAGMA journal_mode=DELETE"));
@@ -76,6 +80,8 @@ ResumenGranja crearGranja(const QString& plantilla, const QString& destino, cons
     temporales.rutas.clear();
     // A farm file is its owner's alone.
     QFile::setPermissions(destino, QFile::ReadOwner | QFile::WriteOwner);
+    if (avance)
+        avance(QStringLiteral("Contando las filas"), 0, 1);
     return resumir(destino, clave);
 }
 

@@ -101,7 +101,7 @@ struct Parto {
     int padre;
     int nacidos, momias, mortinatos, vivos;
     double pesoAlNacer;
-    int camada;  // the litter's number (its place in the list of farrowings plus one)
+    int camada;  // the litter's place in the list of farrowings plus one (the file numbers it)
     bool registrada = false;  // its piglets are animals of their own
     // Filled once the litters were put together: piglets fostered in and out, and the day and
     // count of their weaning (0 when not weaned by the end).
@@ -112,7 +112,7 @@ struct Parto {
 
 struct Atete {
     int dia;
-    int entrega, camadaEntrega;  // female, litter number
+    int entrega, camadaEntrega;  // female, litter (its place plus one)
     int recibe, camadaRecibe;
     int lechones;
 };
@@ -174,7 +174,7 @@ struct Estancia {
 };
 
 struct CriaCamada {
-    int camada;  // litter number
+    int camada;  // the litter's place in the list of farrowings plus one
     int cria;    // place in the list of animals
 };
 

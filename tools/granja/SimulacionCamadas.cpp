@@ -106,8 +106,9 @@ void Simulador::lactancia(Parto& p, Azar& azar)
 void Simulador::criasIdentificadas(Parto& p, Azar& azar, const std::vector<std::pair<int, Diagnostico>>& muertes)
 {
     const int jaula = m_h.estancias[static_cast<size_t>(m_estanciaJaula[static_cast<size_t>(p.camada - 1)])].instalacion;
-    const Animal& madre = m_h.animales[static_cast<size_t>(p.hembra)];
-    const Composicion raza = Composicion::cria(m_h.animales[static_cast<size_t>(p.padre)].raza, madre.raza);
+    const QString nombreMadre = m_h.animales[static_cast<size_t>(p.hembra)].nombre;
+    const Composicion raza =
+        Composicion::cria(m_h.animales[static_cast<size_t>(p.padre)].raza, m_h.animales[static_cast<size_t>(p.hembra)].raza);
     // The piglets that die are drawn among the litter's.
     std::vector<int> orden(static_cast<size_t>(p.vivos));
     for (int i = 0; i < p.vivos; ++i)
@@ -120,8 +121,9 @@ void Simulador::criasIdentificadas(Parto& p, Azar& azar, const std::vector<std::
 
     for (int i = 0; i < p.vivos; ++i) {
         Animal a;
-        a.nombre = QStringLiteral("L%1-%2").arg(p.camada, 6, 10, QLatin1Char('0')).arg(i + 1, 2, 10, QLatin1Char('0'));
-        a.orejera = QStringLiteral("M%1-%2").arg(p.camada).arg(i + 1);
+        // Named as the farrowing entry proposes: the dam's name, the parity and the piglet's row.
+        a.nombre = QStringLiteral("%1.%2.%3").arg(nombreMadre).arg(p.numero).arg(i + 1);
+        a.orejera = a.nombre;
         a.clase = ClaseAnimal::Lechon;
         a.hembra = azar.probabilidad(0.5);
         a.nacimiento = a.ingresoGranja = a.ingresoSistema = p.dia;
@@ -134,6 +136,7 @@ void Simulador::criasIdentificadas(Parto& p, Azar& azar, const std::vector<std::
         mover(cria, m_granja, p.dia);
         mover(cria, jaula, p.dia);
         const double pesoNacer = std::round(std::clamp(azar.normal(p.pesoAlNacer, 0.22), 0.6, 2.5) * 100) / 100;
+        // Piglets are weighed through the litter's entries, which leave the age empty (0).
         m_h.pesajes.push_back({cria, p.dia, pesoNacer, 0});
         const int m = muere[static_cast<size_t>(i)];
         const int diaMuerte = m >= 0 ? muertes[static_cast<size_t>(m)].first : 0;
@@ -149,7 +152,7 @@ void Simulador::criasIdentificadas(Parto& p, Azar& azar, const std::vector<std::
         Animal& registrado = m_h.animales[static_cast<size_t>(cria)];
         registrado.destete = p.diaDestete;
         const double peso = std::round(std::clamp(azar.normal(p.pesoDestete, 0.9), 3.0, 12.0) * 10) / 10;
-        m_h.pesajes.push_back({cria, p.diaDestete, peso, double(p.diaDestete - p.dia)});
+        m_h.pesajes.push_back({cria, p.diaDestete, peso, 0});
         salida(cria, p.diaDestete, MotivoSalida::Venta, Destino::GranjaCeba, Diagnostico::Ninguno, peso);
     }
 }
