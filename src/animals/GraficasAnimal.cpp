@@ -220,22 +220,4 @@ Resultado Reproduccion(int32_t idAnimal, int parto, const QDate& nacimiento, con
     return r;
 }
 
-Resultado EventosSalud(int32_t idAnimal, const QDate& nacimiento)
-{
-    Resultado r;
-    const auto serie = [&](const QString& sql) {
-        Puntos p;
-        for (const auto& f : conexion().consultar(sql, {idAnimal}).filas)
-            p.push_back({f[0].sinValor() ? QString() : f[0].toString(), 0, nacimiento.daysTo(f[1].toDate().date()) / 365.0});
-        return p;
-    };
-    r.series.push_back(serie(QStringLiteral("SELECT d.Descripcion, c.Fecha FROM Curativa c LEFT JOIN ListaDiagnosticos d "
-                                            "ON d.IDDiagnostico = c.IDDiagnostico WHERE c.IDAnimal = ? AND c.Fecha IS NOT NULL "
-                                            "ORDER BY d.Descripcion, c.Fecha")));
-    r.series.push_back(serie(QStringLiteral("SELECT l.DescripcionTratamiento, p.Fecha FROM PreventivaAplicada p LEFT JOIN "
-                                            "ListaPreventiva l ON l.IDPreventiva = p.IDPreventiva WHERE p.IDAnimal = ? AND "
-                                            "p.Fecha IS NOT NULL ORDER BY l.DescripcionTratamiento, p.Fecha")));
-    return r;
-}
-
 } // namespace GraficasAnimal

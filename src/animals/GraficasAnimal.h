@@ -1,7 +1,7 @@
 // The figures of the animal window's charts, read from the farm file without a window: the
 // points of the weight, body-condition and measure curves against age, of a lactation's milk
-// recordings against its days, of a lactation's persistence, of a reproductive cycle and of the
-// animal's treatments. The window puts them into its chart windows; only reads.
+// recordings against its days, of a lactation's persistence and of a reproductive cycle. The
+// window puts them into its chart windows; only reads.
 #pragma once
 
 #include <QDate>
@@ -44,7 +44,5 @@ Resultado Persistencia(int32_t idAnimal, int parto);
 // The reproductive cycle of a parity: heats, services, conception and pregnancy checks in days
 // from its start (the farrowing, or breeding age for parity 0) up to the next farrowing or today.
 Resultado Reproduccion(int32_t idAnimal, int parto, const QDate& nacimiento, const QString& partoEsperado);
-// The curative and preventive treatments against age in years, by their diagnosis or product.
-Resultado EventosSalud(int32_t idAnimal, const QDate& nacimiento);
 
 } // namespace GraficasAnimal

@@ -63,8 +63,14 @@ void frmAnimal::crearControles()
     for (int i = 1; i <= 7; ++i) {
         if (i == 1)
             picHistoria[i] = crearResena();
+        else if (i == 2)
+            picHistoria[i] = crearPanelMedidas();
+        else if (i == 3)
+            picHistoria[i] = crearPanelListas();
         else if (i == 5)
             picHistoria[i] = crearPanelParto();
+        else if (i == 6)
+            picHistoria[i] = crearPanelEdicion();
         else if (i == 7)
             picHistoria[i] = crearCriador();
         else

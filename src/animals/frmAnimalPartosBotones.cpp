@@ -35,6 +35,14 @@ void frmAnimal::conectarPanelParto()
     connect(c.cmdCamadaAtetes, &QPushButton::clicked, this, &frmAnimal::cmdCamadaAtetes_Click);
     connect(c.cmdDestetes, &QPushButton::clicked, this, &frmAnimal::cmdDestetes_Click);
     connect(c.cmdCondicionesCorporales, &QPushButton::clicked, this, &frmAnimal::cmdCondicionesCorporales_Click);
+    connect(c.cmdCriaGrafPeso, &QPushButton::clicked, this, &frmAnimal::cmdCriaGrafPeso_Click);
+    connect(c.cmdGrafPeso, &QPushButton::clicked, this, &frmAnimal::cmdGrafPeso_Click);
+    connect(c.cmdGrafCondicion, &QPushButton::clicked, this, &frmAnimal::cmdGrafCondicion_Click);
+    connect(c.cmdGrafLeche, &QPushButton::clicked, this, &frmAnimal::cmdGrafLeche_Click);
+    connect(c.cmdGrafDispersionLeche, &QPushButton::clicked, this, &frmAnimal::cmdGrafDispersionLeche_Click);
+    connect(c.cmdGrafLecheActual, &QPushButton::clicked, this, &frmAnimal::cmdGrafLecheActual_Click);
+    connect(c.cmdGrafPersistencia, &QPushButton::clicked, this, &frmAnimal::cmdGrafPersistencia_Click);
+    connect(c.cmdGrafReproduccion, &QPushButton::clicked, this, &frmAnimal::cmdGrafReproduccion_Click);
     // Each arrow opens its list; the offspring's only while the offspring selector is shown.
     const std::pair<QToolButton*, controls::ComboBox*> Flechas[] = {
         {c.imgCboServicioParto, c.cboServicioParto}, {c.imgCboPalpacionParto, c.cboPalpacionParto}, {c.imgCboAbortos, c.cboAbortos},
@@ -47,11 +55,6 @@ void frmAnimal::conectarPanelParto()
             lista->setFocus();
             lista->Desplegar();
         });
-}
-
-bool frmAnimal::filtroPanelParto(QObject* objeto, QEvent* evento)
-{
-    return false;
 }
 
 void frmAnimal::cboCamada_Click()

@@ -1,6 +1,6 @@
 // The figures of the animal window's charts, without a window: ages as text, the ceiling and
 // remainder, the sampled weight and measure curves, body condition, a lactation's milk and its
-// persistence, a reproductive cycle and the treatments.
+// persistence and a reproductive cycle.
 #include "FichaAnimalPrueba.h"
 #include "NumeroError.h"
 
@@ -202,20 +202,6 @@ TEST_F(GraficasAnimalTest, CicloReproductivo)
     ejecutar("INSERT INTO Partos (IDAnimal, IDParto) VALUES (10, 3)");
     EXPECT_EQ(GraficasAnimal::Reproduccion(10, 3, Nacimiento, "").mensaje,
               "Imposible generar gráfico, el parto actual no tiene fecha asociada");
-}
-
-TEST_F(GraficasAnimalTest, EventosDeSalud)
-{
-    ejecutar("INSERT INTO ListaDiagnosticos (IDDiagnostico, Descripcion) VALUES (50, 'Neumonía'), (51, 'Diarrea')");
-    ejecutar("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento) VALUES (7, 'Vacuna')");
-    ejecutar("INSERT INTO Curativa (IDAnimal, IDDiagnostico, Fecha) VALUES (10, 50, ?), (10, 51, ?), (10, 51, NULL)",
-             {Nacimiento.addDays(365), Nacimiento.addDays(73)});
-    ejecutar("INSERT INTO PreventivaAplicada (IDAnimal, IDPreventiva, Fecha) VALUES (10, 7, ?)", {Nacimiento.addDays(730)});
-    const auto r = GraficasAnimal::EventosSalud(10, Nacimiento);
-    ASSERT_EQ(r.series.size(), 2u);
-    EXPECT_EQ(r.series[0], (Puntos{{"Diarrea", 0, 0.2}, {"Neumonía", 0, 1}})) << "dated ones, by diagnosis";
-    EXPECT_EQ(r.series[1], (Puntos{{"Vacuna", 0, 2}}));
-    EXPECT_TRUE(GraficasAnimal::EventosSalud(20, Nacimiento).series[0].empty());
 }
 
 } // namespace
