@@ -7,11 +7,15 @@
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
 #include "platform/grid/Column.h"
+#include "platform/db/Recordset.h"
 #include "platform/grid/DataGrid.h"
 
 namespace EdicionParto {
 
 namespace {
+
+// Twips that a day written "dd-MMM-yyyy" needs.
+constexpr int AnchoFecha = 1400;
 
 // The items of every row of a table read whole: the value and the text from field positions.
 void deTabla(grid::ValueItems& vi, const QString& sql, int valor, int texto, const db::Parametros& p = {})
@@ -97,7 +101,17 @@ void Aplicar(grid::DataGrid& g, const Diseno& d)
     g.ClearFields();
     while (g.ColumnsCount() > 0)
         g.ColumnsRemove(0);
-    g.setDataSource(ConexionesAbiertas::ado().abrirRecordset(d.sql, d.parametros));
+    const auto rs = ConexionesAbiertas::ado().abrirRecordset(d.sql, d.parametros);
+    g.setDataSource(rs);
+    // A date of a record reads as a day, in a column wide enough for it; the stamps keep their
+    // time of day.
+    for (int i = 0; i < g.ColumnsCount() && i < rs->FieldsCount(); ++i) {
+        const db::Columna& campo = rs->columna(i);
+        if (!campo.tipoDeclarado.contains(QLatin1String("DATE"), Qt::CaseInsensitive) || campo.nombre == QLatin1String("Modificado")
+            || campo.nombre == QLatin1String("Creado"))
+            continue;
+        g.Columns(i).setNumberFormat(QStringLiteral("dd-MMM-yyyy"));
+    }
     for (const Columna& c : d.columnas) {
         if (c.indice >= g.ColumnsCount())
             continue;
@@ -122,6 +136,9 @@ void Aplicar(grid::DataGrid& g, const Diseno& d)
             columna.setDefaultValue(c.porDefecto);
         llenar(g, c);
     }
+    for (int i = 0; i < g.ColumnsCount(); ++i)
+        if (g.Columns(i).NumberFormat() == QLatin1String("dd-MMM-yyyy") && g.Columns(i).Width() < AnchoFecha)
+            g.Columns(i).setWidth(AnchoFecha);
     g.Refresh();
 }
 
