@@ -9,6 +9,10 @@
 #include "platform/grid/Column.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/core/Twips.h"
+
+#include <QFontMetrics>
+#include <QHeaderView>
 
 namespace EdicionParto {
 
@@ -136,9 +140,16 @@ void Aplicar(grid::DataGrid& g, const Diseno& d)
             columna.setDefaultValue(c.porDefecto);
         llenar(g, c);
     }
-    for (int i = 0; i < g.ColumnsCount(); ++i)
-        if (g.Columns(i).NumberFormat() == QLatin1String("dd-MMM-yyyy") && g.Columns(i).Width() < AnchoFecha)
-            g.Columns(i).setWidth(AnchoFecha);
+    // Every heading is read whole.
+    const QFontMetrics medida(g.horizontalHeader()->font());
+    for (int i = 0; i < g.ColumnsCount(); ++i) {
+        grid::Column& columna = g.Columns(i);
+        int minimo = twips::desdePixeles(medida.horizontalAdvance(columna.Caption()) + 16);
+        if (columna.NumberFormat() == QLatin1String("dd-MMM-yyyy"))
+            minimo = std::max(minimo, AnchoFecha);
+        if (columna.Width() < minimo)
+            columna.setWidth(minimo);
+    }
     g.Refresh();
 }
 
