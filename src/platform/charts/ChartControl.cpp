@@ -39,7 +39,8 @@ int angulo(int grados)
     return grados > 180 ? grados - 360 : grados;
 }
 
-void ajustarValores(QValueAxis* eje, const Eje& e, double minimo, double maximo)
+// `desdeCero`: bars stand on 0, so a range of values that are not negative starts there.
+void ajustarValores(QValueAxis* eje, const Eje& e, double minimo, double maximo, bool desdeCero = false)
 {
     eje->setTitleText(e.titulo);
     eje->setTitleVisible(e.tituloVisible && !e.titulo.isEmpty());
@@ -52,8 +53,11 @@ void ajustarValores(QValueAxis* eje, const Eje& e, double minimo, double maximo)
         if (minimo > maximo)
             minimo = maximo = 0;
         const double margen = maximo > minimo ? (maximo - minimo) * 0.05 : std::max(1.0, std::fabs(maximo) * 0.1);
-        eje->setRange(minimo - margen, maximo + margen);
+        const bool base = desdeCero && minimo >= 0;
+        eje->setRange(base ? 0 : minimo - margen, maximo + margen);
         eje->applyNiceNumbers();
+        if (base)
+            eje->setMin(0);
     }
     if (!e.espaciadoAutomatico && e.espaciado > 0) {
         eje->setTickType(QValueAxis::TicksDynamic);
@@ -214,7 +218,7 @@ void ChartControl::Redraw()
             maximo = std::max(maximo, p.valor);
         }
     auto* ejeValor = new QValueAxis;
-    ajustarValores(ejeValor, m_ejeY, minimo, maximo);
+    ajustarValores(ejeValor, m_ejeY, minimo, maximo, barras);
     g->addAxis(ejeArgumento, m_rotado ? Qt::AlignLeft : Qt::AlignBottom);
     g->addAxis(ejeValor, m_rotado ? Qt::AlignBottom : Qt::AlignLeft);
 
