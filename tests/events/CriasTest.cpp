@@ -5,6 +5,7 @@
 #include "FincaEventos.h"
 #include "FotoFinca.h"
 
+#include "animals/CAnimal.h"
 #include "events/basCamada.h"
 #include "platform/core/Fecha.h"
 #include "platform/grid/XArrayDB.h"
@@ -121,7 +122,12 @@ TEST_F(CriasTest, SoloMYMachoEnMayusculasSonMachos)
 
 TEST_F(CriasTest, UnNombreQueYaExisteActualizaEseAnimal)
 {
-    const int existente = hembra("L1", dia(2020, 1, 1));
+    CAnimal guardada;
+    guardada.NombreAnimal = "L1";
+    guardada.Sexo = true;
+    guardada.idMotivoIngreso = 2;
+    ASSERT_TRUE(guardada.GrabarAnimal());
+    const int existente = static_cast<int>(guardada.IDAnimal);
     const qint64 animales = contar("SELECT count(*) FROM Animales");
     const DiccionarioCrias crias = {{"Cria1", {"L1", "MACHO", "1.5"}}};
     ASSERT_TRUE(basCamada::CrearCriasCamada(m_cerda, dia(2024, 6, 1), crias, 7, 3));
