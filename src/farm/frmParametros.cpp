@@ -331,6 +331,8 @@ bool frmParametros::eventFilter(QObject* objeto, QEvent* evento)
             aceptado = validarNombreCategoria(nombre);
         else if (objeto->property("otroIndice").toBool())
             guardarOtroIndice(nombre);
+        else if (nombre == QLatin1String("txtTitulo"))
+            txtTitulo_LostFocus();
         if (!aceptado) {
             auto* caja = static_cast<QWidget*>(objeto);
             m_c->retenerFoco = caja;

@@ -102,6 +102,8 @@ public:
 
     // Report header, ports, ecosystem, dashboard.
     void CargarTitulos();
+    void txtTitulo_Change();
+    void txtTitulo_LostFocus();
     void encabInformes();
     void txtLogo_Change();
     void cmdLogo_Click();

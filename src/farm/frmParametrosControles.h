@@ -20,6 +20,7 @@ class QStackedLayout;
 namespace controls {
 class ComboBox;
 class DatePicker;
+class RichTextBox;
 class TabStrip;
 class TreeView;
 }
@@ -95,7 +96,7 @@ struct ControlesParametros {
     controls::ComboBox* cboVelocidadSensor = nullptr;
     controls::ComboBox* cboVelocidadBascula = nullptr;
     QLineEdit* txtTiempoEsperaLector = nullptr;
-    bool cargandoTitulos = false;
+    controls::RichTextBox* txtTitulo = nullptr;
 
     // Productivity, curves, feeding plan: the controllers of the curve, price and feed-cost
     // grids, kept while their grids show what they loaded.

@@ -3,3 +3,4 @@
 short gNumeroListado = 0;
 bool gFiltroListado = false;
 bool gFormatoExcel = false;
+QString gTituloListado;
