@@ -3,6 +3,7 @@
 #include "PruebaParametros.h"
 
 #include "farm/EncabezadoInformes.h"
+#include "listings/EncabezadoListado.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
@@ -76,6 +77,17 @@ TEST_F(TitulosYPuertosTest, SinTituloNiImagenSusCasillasSeApaganYElLogoElegidoSe
     Guion::encolar("Archivo", QString());
     f->cmdLogo_Click();
     EXPECT_EQ(parametro("Imagen"), copia);
+
+    // The next listing page heads with the chosen picture and the title typed, as the boxes say.
+    titulo()->setPlainText("Granja Los Pinos");
+    dejarTitulo();
+    casilla("chkMostrarLogo")->setChecked(true);
+    casilla("chkMostrarTitulo")->setChecked(true);
+    const QString pagina = basListados::Encabezado(QDateTime::currentDateTime(), 0);
+    EXPECT_TRUE(pagina.contains("<img src='" + copia + "'>"));
+    EXPECT_TRUE(pagina.contains("<h3>Granja Los Pinos</h3>"));
+    casilla("chkMostrarLogo")->setChecked(false);
+    EXPECT_FALSE(basListados::Encabezado(QDateTime::currentDateTime(), 0).contains("<img"));
 }
 
 TEST_F(TitulosYPuertosTest, ElTituloSeGuardaAlDejarloYVaciadoNo)
