@@ -289,7 +289,7 @@ void frmPopup::abrirFichaAnimal(const QString& procedimiento)
     t.paso(0, [&] {
         if (!itmX)
             return;
-        gMostrarAnimalActual = true;
+        gAbrirAnimalActual = true;
         gIDAnimalActual = AccionesMenus::idAnimalDeClave(itmX->Key);
         VentanasVecinas::abrir(QStringLiteral("frmAnimal"), {{QStringLiteral("descargar"), true}});
     });

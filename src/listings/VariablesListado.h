@@ -12,3 +12,5 @@ extern bool gFiltroListado;
 extern QString gTituloListado;
 // The file of the import or listing in hand is a workbook (else comma-separated text).
 extern bool gFormatoExcel;
+// The option dialog of the listing being prepared was cancelled: the listing is not run.
+extern bool gCancelado;

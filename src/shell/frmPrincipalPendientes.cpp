@@ -9,7 +9,6 @@
     X(mnuSaveAs_Click) \
     X(mnuArActualizarVersionArchivo_Click) \
     X(mnuArActualizarVersionReporte_Click) \
-    X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
     X(mnuDaSalidas_Click) \
