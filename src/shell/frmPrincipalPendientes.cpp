@@ -154,7 +154,6 @@
     X(mnuWebTiempoProdCarne_Click) \
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
-    X(mnuHeOpciones_Click) \
     X(SeleccionarPantallaComputador) \
     X(SeleccionarPantallaTablet)
 
