@@ -43,6 +43,26 @@ INSERT INTO DatosFinca (Control, Valor) VALUES ('chkRiego', '0');
 INSERT INTO DatosFinca (Control, Valor) VALUES ('chkAcueducto', '0');
 INSERT INTO DatosFinca (Control, Valor) VALUES ('chkOtras', '0');
 
+-- The places of the farm record: departments, and the municipalities numbered within each
+-- department. The farm record and the traceability rows keep the ids.
+CREATE TABLE Departamentos (
+    IDDepartamento INTEGER PRIMARY KEY,
+    NombreDepartamento VARCHAR(255) COLLATE NOCASE,
+    IDPais INTEGER,
+    GuidListaDepartamento VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime'))
+);
+CREATE TABLE Municipios (
+    IDDepartamento INTEGER,
+    IDMunicipio INTEGER,
+    NombreMunicipio VARCHAR(255) COLLATE NOCASE,
+    GuidListaMunicipio VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime'))
+);
+CREATE UNIQUE INDEX Municipios_Departamento ON Municipios (IDDepartamento, IDMunicipio);
+
 -- The ten animal categories (odd female, even male): the farm names them and sets the age
 -- limits in months of the first six; the label is fixed.
 CREATE TABLE Categorias (
