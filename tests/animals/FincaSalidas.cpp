@@ -9,6 +9,7 @@ void FincaSalidas::SetUp()
 {
     FincaPrueba::SetUp();
     abrirFincaNueva();
+    m_siguiente = 1000;
     dialogs::Guion::limpiar();
     gModoNubrecia = false;
     gRegistroGrabado = false;

@@ -367,6 +367,7 @@ bool DataGrid::terminarCelda(const Variant& valor)
     } catch (const ErrorEjecucion& e) {
         m_ultimoNumero = e.numero();
         m_ultimaDescripcion = e.descripcion();
+        m_valorRechazado = valor;
         terminarEdicionCelda(col);
         informarError(ErrorGrid::ValorNoValido, e.descripcion());
         return false;

@@ -107,6 +107,9 @@ public:
     // The last failure of the data source (number 0 when none).
     int ultimoNumeroError() const { return m_ultimoNumero; }
     QString ultimaDescripcionError() const { return m_ultimaDescripcion; }
+    // The value last entered into a cell that did not fit its field (the Error event's 6156),
+    // as it was entered: a window that answers that event itself reads what the user typed.
+    Variant valorRechazado() const { return m_valorRechazado; }
 
     // The edit state machine, as the user drives it and as code may drive it.
     // Starts editing a cell of the current row (tecla: the key that starts it, 0 for none).
@@ -183,6 +186,7 @@ private:
     bool m_sincronizando = false;
     int m_ultimoNumero = 0;
     QString m_ultimaDescripcion;
+    Variant m_valorRechazado;
 };
 
 } // namespace grid
