@@ -13,7 +13,6 @@
     X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
-    X(mnuDaSalidas_Click) \
     X(mnuDaSalidasLote_Click) \
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
