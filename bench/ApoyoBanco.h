@@ -4,6 +4,7 @@
 #pragma once
 
 #define SQLITE_HAS_CODEC 1
+#include <QDate>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -29,6 +30,24 @@ inline sqlite3* abrirCrudo(const QString& ruta, const char* clave)
     sqlite3_key(db, clave, static_cast<int>(std::strlen(clave)));
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
     return db;
+}
+
+// A text column of a raw statement's row as the program holds it.
+inline QString textoColumna(sqlite3_stmt* st, int col)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, col)) : QString();
+}
+
+// The day of a date column in the farm file's canonical text; invalid for a null.
+inline QDate diaColumna(sqlite3_stmt* st, int col)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    if (!t)
+        return QDate();
+    int y = 0, m = 0, d = 0;
+    std::sscanf(t, "%d-%d-%d", &y, &m, &d);
+    return QDate(y, m, d);
 }
 
 class InformeConTiempos : public benchmark::ConsoleReporter {

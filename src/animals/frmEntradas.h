@@ -6,6 +6,7 @@
 // layout is built: when the window loads and at every click of its tab.
 #pragma once
 
+#include "animals/SalidaAnimalGrabado.h"
 #include "platform/core/Variant.h"
 
 #include <QDate>
@@ -26,16 +27,6 @@ class Recordset;
 namespace grid {
 class DataGrid;
 }
-
-// The exit fields of the animal saved last in the animal window (its exit date as typed, the
-// animal and its exit motive). The animal window fills them when it saves an animal; an open
-// exits window puts them into its new rows until it is opened again from the main window.
-struct SalidaAnimalGrabado {
-    QString fecha;
-    int32_t idAnimal = 0;
-    int32_t idMotivoSalida = 0;
-};
-extern SalidaAnimalGrabado gSalidaAnimalGrabado;
 
 class frmEntradas : public QDialog {
     Q_OBJECT
@@ -91,10 +82,11 @@ protected:
 private:
     // Drops the layout and the result set before, and binds the grid to a new empty one.
     bool abrirRegistro(Trampa& t, const QString& titulo, const QString& sql);
-    // Cell checks of each kind; a refusal raises `m_bRechazado`. `tecleado` is the text typed
-    // into a list or date cell that did not fit it (Null when the cell took the value).
-    void ValidaSalida(int col, const Variant& tecleado = Variant());
-    void ValidaReingreso(int col, const Variant& tecleado = Variant());
+    // Cell checks of each kind, on the value as typed; a refusal raises `m_bRechazado`.
+    void ValidaSalida(int col);
+    void ValidaReingreso(int col);
+    // The text typed into a list cell, also when it named an entry of the list.
+    QString textoTecleado(int col) const;
     // The row check, then the writes of a row that passes.
     void ValidaFila(int ultimaRequerida);
     // A typed motive, destination or origin: asks to create it and puts its id into the cell.

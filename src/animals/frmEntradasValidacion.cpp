@@ -72,50 +72,39 @@ void frmEntradas::grdRegistro_BeforeColUpdate(int col, bool& cancel)
 
 void frmEntradas::grdRegistro_Error(int numero, int& respuesta)
 {
-    if (numero == grid::ErrorGrid::ValorNoValido) {
-        // A date cell or a list cell that the typed text does not fit: the window's own check
-        // answers it, and the cell keeps its old value unless the check gives it a new one.
-        const int col = grdRegistro->Col();
-        if (col == ColFecha || esLista(grdRegistro->Columns(col))) {
-            respuesta = 0;
-            const Variant tecleado = grdRegistro->valorRechazado();
-            if (m_iTipoMovimiento == 1)
-                ValidaSalida(col, tecleado.sinValor() ? Variant(QString()) : tecleado);
-            else if (m_iTipoMovimiento == 2)
-                ValidaReingreso(col, tecleado.sinValor() ? Variant(QString()) : tecleado);
-            m_bRechazado = false;
-        }
-        return;
-    }
     if (numero == grid::ErrorGrid::ActualizacionCancelada)
         // The file refused the row: nothing of it is kept.
         m_accion.reset();
 }
 
-void frmEntradas::ValidaSalida(int col, const Variant& tecleado)
+QString frmEntradas::textoTecleado(int col) const
+{
+    // A typed name that is an entry of the list already holds the entry's value.
+    const grid::Column& c = grdRegistro->Columns(col);
+    const Variant v = c.Value();
+    if (c.ValueItems().indiceDeValor(v) >= 0)
+        return c.ValueItems().textoDe(v);
+    return textoDe(v);
+}
+
+void frmEntradas::ValidaSalida(int col)
 {
     m_bRechazado = false;
     Trampa t(QStringLiteral("ValidaSalida"), Objeto);
     grid::DataGrid& g = *grdRegistro;
-    const bool noCabe = !tecleado.esEmpty();
     t.paso(1, [&] {
         grid::Column& c = g.Columns(col);
         if (esLista(c)) {
-            const QString texto = noCabe ? textoDe(tecleado) : c.textoDe(c.Value());
             if (col == ColLista)
-                crearEnLista(col, QStringLiteral("ListaMotivosSalida"), QStringLiteral("NombreMotivo"), texto);
+                crearEnLista(col, QStringLiteral("ListaMotivosSalida"), QStringLiteral("NombreMotivo"), textoTecleado(col));
             else if (col == ColDestino)
-                crearEnLista(col, QStringLiteral("ListaDestino"), QStringLiteral("Descripcion"), texto);
+                crearEnLista(col, QStringLiteral("ListaDestino"), QStringLiteral("Descripcion"), textoTecleado(col));
             else
                 rechazar(QStringLiteral("Debe seleccionar un registro de la lista desplegable."));
             return;
         }
         switch (col) {
         case ColFecha: {
-            if (noCabe) {
-                rechazar(QStringLiteral("No es fecha"));
-                return;
-            }
             const QDate dia = fechaDeFila();
             if (!dia.isValid()) {
                 rechazar(QStringLiteral("No es fecha"));
@@ -144,24 +133,22 @@ void frmEntradas::ValidaSalida(int col, const Variant& tecleado)
     });
 }
 
-void frmEntradas::ValidaReingreso(int col, const Variant& tecleado)
+void frmEntradas::ValidaReingreso(int col)
 {
     m_bRechazado = false;
     Trampa t(QStringLiteral("ValidaReingreso"), Objeto);
     grid::DataGrid& g = *grdRegistro;
-    const bool noCabe = !tecleado.esEmpty();
     t.paso(1, [&] {
         grid::Column& c = g.Columns(col);
         if (esLista(c)) {
             if (col == ColLista)
-                crearEnLista(col, QStringLiteral("ListaOrigen"), QStringLiteral("Descripcion"),
-                             noCabe ? textoDe(tecleado) : c.textoDe(c.Value()));
+                crearEnLista(col, QStringLiteral("ListaOrigen"), QStringLiteral("Descripcion"), textoTecleado(col));
             else
                 rechazar(QStringLiteral("Debe seleccionar un registro de la lista desplegable."));
             return;
         }
         if (col == ColFecha) {
-            const QDate dia = noCabe ? QDate() : fechaDeFila();
+            const QDate dia = fechaDeFila();
             if (!dia.isValid())
                 rechazar(QString::fromUtf8("Debe capturar una fecha válida. Formato día/mes/año"));
             else if (dia > DiaEvento::hoy())

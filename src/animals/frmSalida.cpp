@@ -4,6 +4,7 @@
 #include "animals/CAnimal.h"
 #include "animals/CSalidaAnimal.h"
 #include "animals/RegistroSalida.h"
+#include "animals/SalidaAnimalGrabado.h"
 #include "common/BusquedaValores.h"
 #include "common/IDocumentoPrincipal.h"
 #include "common/basCombos.h"
@@ -128,6 +129,13 @@ frmSalida* frmSalida::mostrarUnAnimal(const QString& fecha, int idAnimal, const 
     f->oSalida().setMotivoSalida(motivo);
     f->iTipoSalida = 0;
     return mostrar(f);
+}
+
+frmSalida* frmSalida::alGrabarAnimal(const QString& fecha, int idAnimal, const QString& motivo)
+{
+    frmSalida* f = mostrarUnAnimal(fecha, idAnimal, motivo);
+    gSalidaAnimalGrabado = {fecha, idAnimal, f->oSalida().IDMotivoSalida};
+    return f;
 }
 
 frmSalida* frmSalida::mostrarSeleccionados(const controls::ListView* lista)

@@ -31,6 +31,9 @@ public:
 
     // Not modal, for the exit of one animal: the exit date text, the animal and the motive's name.
     static frmSalida* mostrarUnAnimal(const QString& fecha, int idAnimal, const QString& motivo);
+    // What the animal window hands over when it saved an exit date for an animal that had none:
+    // kept for the exits grid's new rows, and the dialog shown for that one animal.
+    static frmSalida* alGrabarAnimal(const QString& fecha, int idAnimal, const QString& motivo);
     // Not modal, for the animals selected in the list when the user accepts.
     static frmSalida* mostrarSeleccionados(const controls::ListView* lista);
 

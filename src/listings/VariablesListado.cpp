@@ -1,3 +1,6 @@
 #include "listings/VariablesListado.h"
 
 short gNumeroListado = 0;
+bool gFiltroListado = false;
+bool gFormatoExcel = false;
+bool gCancelado = false;

@@ -150,8 +150,9 @@ TEST_F(EliminarAnimalTest, NingunaTablaGuardaFilasDelAnimalBorrado)
     for (const auto& t : conexion()->consultar("SELECT name FROM sqlite_master WHERE type = 'table'").filas) {
         const QString tabla = t[0].toString();
         // The error log names the animal a failure happened on; a supply exit keeps the stock
-        // right after the animal it was used on is gone.
-        if (tabla == "RegistroErrores" || tabla == "SalidasKardex")
+        // right after the animal it was used on is gone; the installations window's work table
+        // holds the ids it listed last (lot ids on a fattening farm) and is rebuilt at every listing.
+        if (tabla == "RegistroErrores" || tabla == "SalidasKardex" || tabla == "PastoreoVisual")
             continue;
         for (const auto& c : conexion()->consultar("PRAGMA table_info(" + tabla + ")").filas)
             if (columnas.contains(c[1].toString()))

@@ -27,16 +27,16 @@ protected:
     void SetUp() override
     {
         FincaSalidas::SetUp();
-        ejecutar("INSERT INTO Departamentos (IDDepartamento, NombreDepartamento) VALUES (5, 'Antioquia'), (8, 'Atlántico')");
-        ejecutar("INSERT INTO Municipios (IDDepartamento, IDMunicipio, NombreMunicipio) VALUES (5, 1, 'Medellín'), "
-                 "(8, 1, 'Barranquilla'), (8, 2, 'Soledad')");
+        // The template's departments: 2 Antioquia, 4 Atlántico.
+        ejecutar("INSERT INTO Municipios (IDDepartamento, IDMunicipio, NombreMunicipio) VALUES (2, 1, 'Medellín'), "
+                 "(4, 1, 'Barranquilla'), (4, 2, 'Soledad')");
         m_luna = animal("Luna");
         m_bruma = animalFuera("Bruma", dia(2024, 1, 5));
         // Luna's path: born elsewhere, then two farms; one row without an arrival date.
-        ruta(m_luna, "El Roble", "Roble.fin", 5, 1, "La Loma", "2023-06-01", "");
-        ruta(m_luna, "Cría Sur", "Sur.fin", 8, 2, "", "2022-01-01", "2023-06-01");
+        ruta(m_luna, "El Roble", "Roble.fin", 2, 1, "La Loma", "2023-06-01", "");
+        ruta(m_luna, "Cría Sur", "Sur.fin", 4, 2, "", "2022-01-01", "2023-06-01");
         ruta(m_luna, "Vieja", "Vieja.fin", 99, 1, "", "", "2021-12-31");
-        ruta(m_luna, "Cruzada", "Cruzada.fin", 5, 2, "", "2023-01-01", "2023-02-01");
+        ruta(m_luna, "Cruzada", "Cruzada.fin", 2, 2, "", "2023-01-01", "2023-02-01");
     }
     void ruta(int animal, const QString& finca, const QString& archivo, int depto, int mpio, const QString& vereda,
               const QString& entrada, const QString& salida)
