@@ -62,7 +62,9 @@ void CSalidaAnimal::Init(int32_t idAnimal)
     IDAnimal = idAnimal;
     Trampa t(QStringLiteral("Init"), Objeto);
     t.paso(1, [&] {
-        m_bd->OpenRecordset("SELECT * FROM SalidaAnimales WHERE IDAnimal = ? ORDER BY IDSalidaAnimales", {idAnimal});
+        // An animal that left more than once (the mass grid adds a row per exit) has its latest.
+        m_bd->OpenRecordset("SELECT * FROM SalidaAnimales WHERE IDAnimal = ? ORDER BY Fecha DESC, IDSalidaAnimales DESC",
+                            {idAnimal});
         CargarPropiedades();
     });
 }
@@ -132,7 +134,8 @@ bool CSalidaAnimal::Guardar()
     t.paso(1, [&] {
         c.ejecutar("UPDATE SalidaAnimales SET Modificado = ?, Fecha = ?, IDMotivoSalida = ?, IDDiagnostico = ?, "
                    "IDTransaccion = ?, Destino = ?, GuiaMovilizacion = ?, ActaDefuncion = ?, Observaciones = ?, "
-                   "Peso = ?, Valor = ? WHERE IDAnimal = ?",
+                   "Peso = ?, Valor = ? WHERE IDSalidaAnimales = (SELECT IDSalidaAnimales FROM SalidaAnimales "
+                   "WHERE IDAnimal = ? ORDER BY Fecha DESC, IDSalidaAnimales DESC LIMIT 1)",
                    {Fecha::ahora(), DiaEvento::valorDia(Fecha), IDMotivoSalida, IDDiagnostico, IDTransaccion, Destino,
                     GuiaMovilizacion, ActaDefuncion, Observaciones, Peso, Valor, IDAnimal});
         actualizado = true;

@@ -1,7 +1,7 @@
 // The exit of an animal from the farm: one row of `SalidaAnimales` (when it left, why, to whom,
 // of what it died with the death certificate, the movement guide, weight, value and remarks).
 // The class keeps one exit row per animal: storing finds the animal's rows and adds one only when
-// it has none. Storing with the stays also ends every open stay of the animal on the exit date and
+// it has none, else rewrites its latest. Storing with the stays also ends every open stay of the animal on the exit date and
 // marks the animal as gone, all as one user action.
 #pragma once
 
@@ -18,6 +18,9 @@ public:
     ~CSalidaAnimal();
     CSalidaAnimal(const CSalidaAnimal&) = delete;
     CSalidaAnimal& operator=(const CSalidaAnimal&) = delete;
+
+    // The motive of a death in `ListaMotivosSalida`.
+    static constexpr int32_t MotivoMuerte = 2;
 
     int32_t IDSalidaAnimales = 0;
     // The exit date as a date text ("dd/MM/yyyy" when loaded; any date text when set).
@@ -52,8 +55,9 @@ public:
     // Loads the animal's exit: its exit row, or else the exit date and motive on the animal's
     // record; an animal that has neither leaves `Fecha` empty.
     void Init(int32_t idAnimal);
-    // Stores the exit as the animal's exit row (rewriting every row it has); true when the
-    // final update ran.
+    // Stores the exit as the animal's exit row: a new row for an animal without one, else its
+    // latest row rewritten (earlier exits that the mass grid recorded keep theirs); true when
+    // the final update ran.
     bool Guardar();
     // Stores the exit row, ends the animal's open stays on the exit date and marks the animal
     // gone with its exit date and motive, in this order, as one user action; false (and nothing

@@ -104,6 +104,28 @@ TEST_F(SalidaAnimalTest, GuardarMantieneUnaFilaPorAnimal)
         << "weight and value not set are stored as 0";
 }
 
+// Exits recorded by the mass grid add rows: the record reads and rewrites the latest one only,
+// so two exits never become two copies of one.
+TEST_F(SalidaAnimalTest, ConVariasSalidasUsaLaUltima)
+{
+    const int id = animal("Luna");
+    ejecutar("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDMotivoSalida) VALUES (?, '2023-05-01 00:00:00', 1), "
+             "(?, '2024-02-01 00:00:00', 3)",
+             {id, id});
+    CSalidaAnimal s;
+    s.Init(id);
+    EXPECT_EQ(s.Fecha, "01/02/2024");
+    EXPECT_EQ(s.IDMotivoSalida, 3);
+    s.Fecha = "03/02/2024";
+    s.IDMotivoSalida = 6;
+    ASSERT_TRUE(s.Guardar());
+    EXPECT_EQ(uno("SELECT group_concat(Fecha || '/' || IDMotivoSalida, '|') FROM (SELECT * FROM SalidaAnimales "
+                  "WHERE IDAnimal = ? ORDER BY Fecha)",
+                  {id})
+                  .toString(),
+              "2023-05-01 00:00:00/1|2024-02-03 00:00:00/6");
+}
+
 TEST_F(SalidaAnimalTest, GuardarSalidaPastoreoCierraCadaEstanciaAbiertaYMarcaAlAnimal)
 {
     const int id = animal("Luna", dia(2023, 1, 1), dia(2023, 1, 1));
