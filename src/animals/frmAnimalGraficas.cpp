@@ -20,12 +20,12 @@
 #include "farm/VentanasVecinas.h"
 #include "platform/charts/ChartControl.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVariant>
 
@@ -254,8 +254,9 @@ void frmAnimal::graficasVarias(bool puntos)
     if (!picker.bAceptar)
         return;
     auto* v = new frmGraficasXY;
-    for (int parto : picker.seleccionados())
-        GraficaLecheVarias(parto, v, puntos);
+    for (int i = 0; i < picker.ListPartos->ListCount(); ++i)
+        if (picker.ListPartos->Selected(i))
+            GraficaLecheVarias(picker.ListPartos->List(i).toInt(), v, puntos);
     // Not registered: every press opens a window of its own.
     v->Show();
 }

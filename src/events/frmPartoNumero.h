@@ -1,12 +1,13 @@
-// The parity picker: lists a female's parity numbers above 0 and lets the user pick those to
-// draw in a milk chart. The caller sets the female, fills the list, shows the window modally
-// and reads `bAceptar` and the picked items afterwards.
+// The parities of one animal for its milk charts ("Partos"): the user selects one or more and
+// accepts; the caller reads `bAceptar` and the selected entries.
 #pragma once
 
 #include <QDialog>
-#include <vector>
+#include <cstdint>
 
-class QListWidget;
+namespace controls {
+class ListBox;
+}
 
 class frmPartoNumero : public QDialog {
     Q_OBJECT
@@ -15,14 +16,13 @@ public:
 
     int32_t lIDAnimal = 0;
     bool bAceptar = false;
-    QListWidget* ListPartos;
+    controls::ListBox* ListPartos;
 
-    // Fills the list with her parity numbers above 0, ascending.
+    // Lists the animal's parities above 0, lowest first.
     void CargarDatos();
-    // The parities picked, in the list's order.
-    std::vector<int> seleccionados() const;
+
+    void reject() override;
 
 private:
-    void cmdAceptar_Click();
-    void cmdCancelar_Click();
+    void CmdOK_Click();
 };

@@ -4,3 +4,4 @@ short gNumeroListado = 0;
 bool gFiltroListado = false;
 bool gFormatoExcel = false;
 bool gCancelado = false;
+QString gTituloListado;

@@ -13,6 +13,7 @@
 #include "events/frmPartoNumero.h"
 #include "platform/charts/ChartControl.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ListBox.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
@@ -22,7 +23,6 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 
 namespace {
@@ -210,9 +210,10 @@ TEST_F(frmAnimalGraficasTest, LecheDeLaLactanciaYDeVarias)
             return;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* picker = qobject_cast<frmPartoNumero*>(w))
-                picker->ListPartos->selectAll();
+                for (int i = 0; i < picker->ListPartos->ListCount(); ++i)
+                    picker->ListPartos->setSelected(i, true);
     });
-    Guion::encolar("Ventana", "cmdAceptar");
+    Guion::encolar("Ventana", "CmdOK");
     clic("cmdGrafDispersionLeche");
     frmGraficasXY* varias = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -135,9 +135,9 @@ TEST_F(GranjaReferenciaTest, LlenaLasTablasDeDestetesYAbortosDondeLaFincaLasTien
     QFile::setPermissions(plantilla, QFile::ReadOwner | QFile::WriteOwner);
     {
         auto c = db::Conexion::abrir(plantilla, QString());
-        c->ejecutarScript("CREATE TABLE Destetes (IDDestete INTEGER PRIMARY KEY AUTOINCREMENT, IDAnimal INTEGER, Fecha DATETIME, "
+        c->ejecutarScript("CREATE TABLE IF NOT EXISTS Destetes (IDDestete INTEGER PRIMARY KEY AUTOINCREMENT, IDAnimal INTEGER, Fecha DATETIME, "
                           "idTipoDestete INTEGER, Modificado DATETIME, Creado DATETIME, GuidDestete VARCHAR(38)); "
-                          "CREATE TABLE Abortos (IDAnimal INTEGER, Aborto INTEGER, Fecha DATETIME, EdadFeto INTEGER, "
+                          "CREATE TABLE IF NOT EXISTS Abortos (IDAnimal INTEGER, Aborto INTEGER, Fecha DATETIME, EdadFeto INTEGER, "
                           "Sexo INTEGER, Observaciones TEXT, Creado DATETIME, Modificado DATETIME, GuidAborto VARCHAR(38))");
     }
     granja::OpcionesGranja opciones;
