@@ -10,6 +10,7 @@
 #include "platform/grid/FormatoCelda.h"
 
 #include <cmath>
+#include <functional>
 
 namespace PanelParto {
 
@@ -64,6 +65,22 @@ std::shared_ptr<db::Recordset> enVentana(const QString& consulta, int32_t idAnim
     const QString condicion = condicionVentana(v, incluirSiguiente, p);
     return ConexionesAbiertas::dao().OpenRecordset(
         QStringLiteral("SELECT * FROM ") + consulta + QStringLiteral(" WHERE IDAnimal = ?") + condicion + QStringLiteral(" ORDER BY Fecha DESC"), p);
+}
+
+// One line per row of her whole life, numbered from 1; the message line when there is none.
+Lista deSuVida(Trampa& t, const QString& sql, int32_t idAnimal, const QString& vacia,
+               const std::function<QString(const std::vector<Variant>&)>& linea)
+{
+    Lista l;
+    t.paso([&] {
+        const db::Resultado r = ConexionesAbiertas::dao().conexion()->consultar(sql, {idAnimal});
+        if (r.filas.empty())
+            l.push_back({vacia, 0});
+        int k = 0;
+        for (const auto& f : r.filas)
+            l.push_back({linea(f), ++k});
+    });
+    return l;
 }
 
 } // namespace
@@ -190,18 +207,10 @@ Palpaciones ListaPalpaciones(Trampa& t, int32_t idAnimal, const Ventana& v)
 
 Lista Abortos(Trampa& t, int32_t idAnimal)
 {
-    Lista l;
     t.setPaso(88);
-    t.paso([&] {
-        const db::Resultado r = ConexionesAbiertas::dao().conexion()->consultar(
-            QStringLiteral("SELECT Fecha, Observaciones FROM Abortos WHERE IDAnimal = ? ORDER BY Fecha DESC"), {idAnimal});
-        if (r.filas.empty())
-            l.push_back({QStringLiteral("No hay abortos registrados para esta cerda"), 0});
-        int k = 0;
-        for (const auto& f : r.filas)
-            l.push_back({fecha(f[0]) + QString(5, QLatin1Char(' ')) + texto(f[1]), ++k});
-    });
-    return l;
+    return deSuVida(t, QStringLiteral("SELECT Fecha, Observaciones FROM Abortos WHERE IDAnimal = ? ORDER BY Fecha DESC"), idAnimal,
+                    QStringLiteral("No hay abortos registrados para esta cerda"),
+                    [](const std::vector<Variant>& f) { return fecha(f[0]) + QString(5, QLatin1Char(' ')) + texto(f[1]); });
 }
 
 Lista Pesajes(Trampa& t, int32_t idAnimal, const QString& vacia)
@@ -235,20 +244,13 @@ Lista Pesajes(Trampa& t, int32_t idAnimal, const QString& vacia)
 
 Lista Condiciones(Trampa& t, int32_t idAnimal)
 {
-    Lista l;
     t.setPaso(98);
-    t.paso([&] {
-        const db::Resultado r = ConexionesAbiertas::dao().conexion()->consultar(
-            QStringLiteral("SELECT Fecha, Condicion FROM CondicionCorporal WHERE IDAnimal = ? AND Condicion > 0 ORDER BY Fecha DESC"),
-            {idAnimal});
-        if (r.filas.empty())
-            l.push_back({QStringLiteral("No hay mediciones registradas para esta cerda"), 0});
-        int k = 0;
-        for (const auto& f : r.filas)
-            l.push_back({fecha(f[0]) + QString(9, QLatin1Char(' ')) + grid::formatearNumero(f[1].toDouble(), QStringLiteral("###.00")),
-                         ++k});
-    });
-    return l;
+    return deSuVida(t,
+                    QStringLiteral("SELECT Fecha, Condicion FROM CondicionCorporal WHERE IDAnimal = ? AND Condicion > 0 "
+                                   "ORDER BY Fecha DESC"),
+                    idAnimal, QStringLiteral("No hay mediciones registradas para esta cerda"), [](const std::vector<Variant>& f) {
+                        return fecha(f[0]) + QString(9, QLatin1Char(' ')) + grid::formatearNumero(f[1].toDouble(), QStringLiteral("###.00"));
+                    });
 }
 
 } // namespace PanelParto
