@@ -112,10 +112,7 @@ frmSalida::~frmSalida() = default;
 frmSalida* frmSalida::mostrar(frmSalida* f)
 {
     f->Form_Load();
-    if (IDocumentoPrincipal* p = IDocumentoPrincipal::principal())
-        p->mostrarVentana(f);
-    else
-        f->show();
+    IDocumentoPrincipal::mostrarEnPrincipal(f);
     return f;
 }
 
