@@ -1,9 +1,10 @@
 // Makers of the animal window's controls, shared by the files that lay out its panels: each
-// control gets its name (the name the window's code and tests know it by) and the look the
-// window gives every control of its kind.
+// control is born with its name (through the program's named-control makers) and gets the look
+// the window gives every control of its kind.
 #pragma once
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,22 +15,19 @@ namespace ControlesFicha {
 template <class T>
 T* control(QWidget* padre, const QString& nombre)
 {
-    auto* w = new T(padre);
-    w->setObjectName(nombre);
-    return w;
+    return controls::nombrado<T>(nombre, padre);
 }
 
 inline QLineEdit* caja(QWidget* padre, const QString& nombre, bool soloLectura = false)
 {
-    auto* c = control<QLineEdit>(padre, nombre);
+    auto* c = controls::caja(nombre, padre);
     c->setReadOnly(soloLectura);
     return c;
 }
 
 inline QPushButton* boton(QWidget* padre, const QString& nombre, const QString& titulo)
 {
-    auto* b = control<QPushButton>(padre, nombre);
-    b->setText(titulo);
+    auto* b = controls::boton(nombre, titulo, padre);
     // The small "..." buttons beside a field keep to their caption.
     if (titulo == QLatin1String("..."))
         b->setFixedWidth(b->fontMetrics().horizontalAdvance(titulo) + 24);
@@ -47,9 +45,7 @@ inline controls::ComboBox* lista(QWidget* padre, const QString& nombre, bool esc
 
 inline QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& titulo)
 {
-    auto* l = control<QLabel>(padre, nombre);
-    l->setText(titulo);
-    return l;
+    return controls::etiqueta(nombre, titulo, padre);
 }
 
 } // namespace ControlesFicha

@@ -84,10 +84,7 @@ QStringList Titulos()
 
 void Mostrar(QWidget* ventana)
 {
-    if (IDocumentoPrincipal* principal = IDocumentoPrincipal::principal())
-        principal->mostrarVentana(ventana);
-    else
-        ventana->show();
+    IDocumentoPrincipal::mostrarEnPrincipal(ventana);
     ventana->raise();
     ventana->activateWindow();
 }
