@@ -1,3 +1,7 @@
 #include "listings/VariablesListado.h"
 
 short gNumeroListado = 0;
+bool gFiltroListado = false;
+bool gFormatoExcel = false;
+bool gVerIdentAlterna = false;
+QString gTituloListado;

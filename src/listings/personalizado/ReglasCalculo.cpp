@@ -1,0 +1,24 @@
+#include "listings/personalizado/ReglasCalculo.h"
+
+#include <QHash>
+
+namespace ReglasCalculo {
+
+namespace {
+
+QHash<QString, ReglaColumna> crearRegistro()
+{
+    QHash<QString, ReglaColumna> r;
+    return r;
+}
+
+} // namespace
+
+const ReglaColumna* regla(const QString& columna)
+{
+    static const QHash<QString, ReglaColumna> registro = crearRegistro();
+    const auto it = registro.constFind(columna);
+    return it == registro.constEnd() ? nullptr : &it.value();
+}
+
+} // namespace ReglasCalculo
