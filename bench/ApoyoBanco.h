@@ -4,6 +4,12 @@
 #pragma once
 
 #define SQLITE_HAS_CODEC 1
+#include "platform/db/Conexion.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/fs/AppPaths.h"
+
+#include <QApplication>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -31,6 +37,19 @@ inline sqlite3* abrirCrudo(const QString& ruta, const char* clave)
     return db;
 }
 
+// A new farm file at `ruta` copied from the template the build carries, readable by its owner
+// only, opened with the key; ends the program when the template is missing.
+inline std::shared_ptr<db::Conexion> fincaDePlantilla(const QString& ruta, const char* plantilla, const char* clave)
+{
+    QFile::remove(ruta);
+    if (!QFile::copy(QString::fromUtf8(plantilla), ruta)) {
+        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", plantilla);
+        std::exit(1);
+    }
+    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
+    return db::Conexion::abrir(ruta, QString::fromUtf8(clave));
+}
+
 class InformeConTiempos : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -51,5 +70,22 @@ public:
 private:
     std::map<std::string, double> m_tiempos;
 };
+
+// Runs the benchmarks of a program whose code may show windows (nothing is shown: the offscreen
+// platform and the scripted message layer), in a program folder of its own, then prints the
+// ratios that `razones` asks of the report.
+template <typename Razones>
+int correrConVentanas(int argc, char** argv, Razones razones)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    dialogs::Guion::activar(true);
+    fs::AppPaths::establecerCarpetaPrograma(carpeta().path());
+    benchmark::Initialize(&argc, argv);
+    InformeConTiempos informe;
+    benchmark::RunSpecifiedBenchmarks(&informe);
+    razones(informe);
+    return 0;
+}
 
 } // namespace banco

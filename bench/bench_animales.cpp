@@ -8,10 +8,7 @@
 #include "animals/CAnimal.h"
 #include "data/ConexionFinca.h"
 #include "platform/core/Fecha.h"
-#include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -58,13 +55,7 @@ void prepararFinca()
     if (hecho)
         return;
     hecho = true;
-    QFile::remove(rutaFinca());
-    if (!QFile::copy(QStringLiteral(HATORIS_PLANTILLA), rutaFinca())) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", HATORIS_PLANTILLA);
-        std::exit(1);
-    }
-    QFile::setPermissions(rutaFinca(), QFile::ReadOwner | QFile::WriteOwner);
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
+    auto c = banco::fincaDePlantilla(rutaFinca(), HATORIS_PLANTILLA, Clave);
     c->ejecutarScript("BEGIN");
     for (int i = 0; i < Animales; ++i) {
         const int id = numero(i);
@@ -278,15 +269,9 @@ BENCHMARK(PorRegistroCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     // The finders' windows layer needs a GUI application; nothing is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    dialogs::Guion::activar(true);
-    fs::AppPaths::establecerCarpetaPrograma(banco::carpeta().path());
-    benchmark::Initialize(&argc, argv);
-    banco::InformeConTiempos informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("\nRatio of CAnimal's finders to the raw SQLCipher calls (10,000 of 100,000 animals):\n");
-    for (const std::string clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"})
-        informe.imprimirRazon(clave, clave + "/iterations:3", clave + "Crudo/iterations:3");
-    return 0;
+    return banco::correrConVentanas(argc, argv, [](const banco::InformeConTiempos& informe) {
+        std::printf("\nRatio of CAnimal's finders to the raw SQLCipher calls (10,000 of 100,000 animals):\n");
+        for (const std::string clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"})
+            informe.imprimirRazon(clave, clave + "/iterations:3", clave + "Crudo/iterations:3");
+    });
 }

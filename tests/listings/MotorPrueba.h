@@ -24,11 +24,11 @@ protected:
         gTituloListado.clear();
     }
 
-    // The rows of a table, each cell as text ("NULL" for Null), in stored order.
-    std::vector<QStringList> filas(const QString& tabla, const QString& columnas = "*")
+    // The rows of a table, each cell as text ("NULL" for Null), in stored order unless told.
+    std::vector<QStringList> filas(const QString& tabla, const QString& columnas = "*", const QString& orden = "rowid")
     {
         std::vector<QStringList> r;
-        const auto res = conexion()->consultar("SELECT " + columnas + " FROM " + tabla + " ORDER BY rowid");
+        const auto res = conexion()->consultar("SELECT " + columnas + " FROM " + tabla + " ORDER BY " + orden);
         for (const auto& f : res.filas) {
             QStringList l;
             for (const auto& v : f)

@@ -155,6 +155,9 @@ private:
     void recargarDesdeFiltrados(const QString& procedimiento, const std::function<QString(const QStringList&)>& condicion,
                                 const std::vector<Variant>& valores);
     bool generaTablaUnaVez(const QString& fuente, Trampa& t, bool primeraPasada);
+    // The calculation pass; `celdasHechas` when the build already gave every cell its mark or
+    // display form (the copy of a stored view), so that only the rules remain.
+    void calcular(const QString& tabla, bool celdasHechas);
     void calcularValorRelativo();
     void generarListadoDeSeleccion(const std::function<void()>& cargar);
 

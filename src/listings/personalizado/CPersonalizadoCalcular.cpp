@@ -1,9 +1,9 @@
 // The calculation pass over a work table. Every cell but the key column ends as one of: the
 // missing-value mark "-" (a Null or blank cell, or a "Calculado" cell whose column has no rule),
 // the value its column's rule computes (a "Calculado" cell), its display form (a stored value of
-// a column with one), or its stored text. The cells are treated column by column with statements
-// over the whole table instead of row by row; the values are the same, and the pass is one unit
-// of work on the farm file.
+// a column with one), or its stored text. The cells are treated with statements over the whole
+// table, column by column for the rules, instead of row by row; the values are the same, and the
+// pass is one unit of work on the farm file.
 #include "listings/personalizado/CPersonalizado.h"
 
 #include "data/AccionUsuario.h"
@@ -11,7 +11,7 @@
 #include "data/ControlErrores.h"
 #include "data/Trampa.h"
 #include "listings/CFechasListados.h"
-#include "listings/personalizado/FormatosColumna.h"
+#include "listings/personalizado/CeldasTrabajo.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/ReglasCalculo.h"
 #include "listings/personalizado/TablasTrabajo.h"
@@ -19,11 +19,6 @@
 #include "platform/db/BaseDatosDAO.h"
 
 namespace {
-
-const QString Calculado = QStringLiteral("Calculado");
-// Placeholders of columns whose rule was never written: logged, left as they are.
-const QStringList Pendientes = {QStringLiteral("Cal"), QStringLiteral("Cal."), QStringLiteral("Calc"),
-                                QStringLiteral("Calc."), QStringLiteral("Calcular")};
 
 // One step of the pass: a missing table or column and a value of the wrong kind are passed over
 // silently; anything else goes to the central handler, whose leave ends the pass.
@@ -42,17 +37,14 @@ bool paso(Trampa& t, const std::function<void()>& cuerpo)
     });
 }
 
-QString listaPendientes()
-{
-    QStringList l;
-    for (const QString& p : Pendientes)
-        l << "'" + p + "'";
-    return l.join(", ");
-}
-
 } // namespace
 
 void CPersonalizado::Calcular(const QString& tabla)
+{
+    calcular(tabla, false);
+}
+
+void CPersonalizado::calcular(const QString& tabla, bool celdasHechas)
 {
     Trampa t(QStringLiteral("Calcular"), ObjetoPersonalizado);
 
@@ -77,59 +69,31 @@ void CPersonalizado::Calcular(const QString& tabla)
     std::shared_ptr<db::Conexion> conexion = m_base ? m_base->conexion() : nullptr;
     if (!conexion)
         return;
-    const QString tablaSql = tablas::cita(tabla);
-
     AccionUsuario accion(conexion);
-    PasadaCalculo pasada{*this, *conexion, tabla, diasGestacion, proyeccion, inicial, final};
 
-    // Stored values of the columns that have a display form (not the empty cells, which become
-    // "-", nor the placeholders).
-    for (size_t i = 1; i < columnas.size(); ++i) {
-        const QString& nombre = columnas[i].nombre;
-        if (!FormatosColumna::tieneFormato(nombre))
-            continue;
-        if (!paso(t, [&] { FormatosColumna::aplicar(*conexion, tabla, nombre, t); }))
+    if (!celdasHechas) {
+        QStringList asignaciones;
+        for (size_t i = 1; i < columnas.size(); ++i) {
+            const QString c = tablas::cita(columnas[i].nombre);
+            asignaciones << c + " = " + CeldasTrabajo::expresion(columnas[i].nombre, c);
+        }
+        CeldasTrabajo::preparar(*conexion);
+        if (!paso(t, [&] { conexion->ejecutar("UPDATE " + tablas::cita(tabla) + " SET " + asignaciones.join(", ")); }))
             return;
     }
-
-    // Placeholders of rules not written yet: one note in the error log per cell.
-    QString cuentas;
-    for (size_t i = 1; i < columnas.size(); ++i)
-        cuentas += (i > 1 ? QStringLiteral(", ") : QString()) + "sum(" + tablas::cita(columnas[i].nombre) + " IN ("
-                   + listaPendientes() + "))";
-    std::vector<Variant> pendientes;
-    if (!paso(t, [&] {
-            const auto r = conexion->consultar("SELECT " + cuentas + " FROM " + tablaSql);
-            if (!r.filas.empty())
-                pendientes = r.filas[0];
-        }))
-        return;
-    for (size_t i = 0; i < pendientes.size(); ++i) {
-        const int64_t veces = pendientes[i].sinValor() ? 0 : pendientes[i].toLong();
-        for (int64_t k = 0; k < veces; ++k)
-            ManejoErrores(ControlErrores::Nota,
-                          "Pendiente implementar la función" + columnas[i + 1].nombre + " en el listado personalizado",
+    // One note in the error log per placeholder of a rule not written yet.
+    for (auto it = CeldasTrabajo::pendientes().begin(); it != CeldasTrabajo::pendientes().end(); ++it)
+        for (qint64 k = 0; k < it.value(); ++k)
+            ManejoErrores(ControlErrores::Nota, "Pendiente implementar la función" + it.key() + " en el listado personalizado",
                           QStringLiteral("Calcular"), ObjetoPersonalizado, 0, 0);
-    }
-
-    // Empty cells, and placeholders of columns without a rule, take the missing-value mark.
-    QStringList asignaciones, condiciones;
-    for (size_t i = 1; i < columnas.size(); ++i) {
-        const QString c = tablas::cita(columnas[i].nombre);
-        QString vacia = c + " IS NULL OR trim(" + c + ") = ''";
-        if (!ReglasCalculo::regla(columnas[i].nombre))
-            vacia += " OR " + c + " = '" + Calculado + "'";
-        asignaciones << c + " = CASE WHEN " + vacia + " THEN '-' ELSE " + c + " END";
-        condiciones << vacia;
-    }
-    if (!paso(t, [&] {
-            conexion->ejecutar("UPDATE " + tablaSql + " SET " + asignaciones.join(", ") + " WHERE "
-                               + condiciones.join(" OR "));
-        }))
-        return;
+    // A display form that could not be given: the cell kept its value.
+    for (const QString& falla : CeldasTrabajo::fallas())
+        if (t.reportar(ErrorEjecucion(NumError::Desbordamiento, "Desbordamiento: " + falla)) != ControlErrores::Ignorar)
+            return;
 
     // The rules, column by column from the left, so that a rule reading a column to its left
     // sees it computed.
+    PasadaCalculo pasada{*this, *conexion, tabla, diasGestacion, proyeccion, inicial, final};
     for (size_t i = 1; i < columnas.size(); ++i) {
         const ReglaColumna* regla = ReglasCalculo::regla(columnas[i].nombre);
         if (!regla)

@@ -8,16 +8,15 @@
 // again, which would also close the result sets of the open grids.
 #include "listings/personalizado/CPersonalizado.h"
 
-#include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/ControlErrores.h"
 #include "data/Trampa.h"
-#include "listings/personalizado/LecturasTexto.h"
+#include "listings/personalizado/CeldasTrabajo.h"
 #include "listings/personalizado/MargenPorEdad.h"
 #include "listings/personalizado/TablasTrabajo.h"
+#include "listings/personalizado/ValorRelativo.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/BaseDatosDAO.h"
-#include "platform/grid/FormatoCelda.h"
 
 namespace {
 
@@ -25,14 +24,18 @@ const QString VistaValorRelativo = QStringLiteral("vw_ListValRelativoVacas");
 
 enum class Resultado { Hecho, EmpezarDeNuevo, Salio };
 
-// A column of fractional numbers is copied as the program writes numbers: a whole value without
-// decimals ("5", not "5.0"), so that readers that take "0" as no datum find it.
-QString textoDeColumna(const QString& nombre, int tipo)
+// The source column as the work table holds it: a column of fractional numbers as the program
+// writes numbers (a whole value without decimals: "5", not "5.0", so that readers that take "0"
+// as no datum find it), and every cell but the key as the calculation pass leaves it, so that
+// the pass does not write the table a second time.
+QString textoDeColumna(const QString& columna, int tipo, bool clave)
 {
-    if (tipo != 5 && tipo != 6 && tipo != 7)
-        return nombre;
-    return "CASE WHEN typeof(" + nombre + ") = 'real' AND " + nombre + " = CAST(" + nombre + " AS INTEGER) THEN CAST(CAST("
-           + nombre + " AS INTEGER) AS TEXT) ELSE " + nombre + " END";
+    const QString nombre = tablas::cita(columna);
+    QString valor = nombre;
+    if (tipo == 5 || tipo == 6 || tipo == 7)
+        valor = "CASE WHEN typeof(" + nombre + ") = 'real' AND " + nombre + " = CAST(" + nombre + " AS INTEGER) THEN CAST(CAST("
+                + nombre + " AS INTEGER) AS TEXT) ELSE " + nombre + " END";
+    return clave ? valor : CeldasTrabajo::expresion(columna, nombre, valor);
 }
 
 } // namespace
@@ -77,11 +80,13 @@ bool CPersonalizado::generaTablaUnaVez(const QString& fuente, Trampa& t, bool pr
         personalizado += separador + nombre + QStringLiteral(" TEXT (255)");
         totales += separador + nombre + TipoColumna(columnas[i].tipo);
         destino += separador + nombre;
-        origen += separador + textoDeColumna(nombre, columnas[i].tipo);
+        origen += separador + textoDeColumna(columnas[i].nombre, columnas[i].tipo, i == 0);
     }
     personalizado += ");";
     totales += ");";
-    const QString copia = destino + ") " + origen + " FROM " + tablas::cita(fuente) + ";";
+    // The view is read as a subquery that is not merged into the copy, so that each of its
+    // columns is worked out once per row however often the cell expressions name it.
+    const QString copia = destino + ") " + origen + " FROM (SELECT * FROM " + tablas::cita(fuente) + " LIMIT -1 OFFSET 0);";
 
     // Each statement is a step: a missing table is passed over, an existing work table makes
     // the build start over, anything else goes to the central handler.
@@ -111,6 +116,7 @@ bool CPersonalizado::generaTablaUnaVez(const QString& fuente, Trampa& t, bool pr
     };
     ejecutar(6, personalizado);
     ejecutar(6, totales);
+    conBase([](db::BaseDatosDAO& b) { CeldasTrabajo::preparar(*b.conexion()); });
     ejecutar(6, copia);
     if (resultado == Resultado::EmpezarDeNuevo)
         return false;
@@ -118,60 +124,31 @@ bool CPersonalizado::generaTablaUnaVez(const QString& fuente, Trampa& t, bool pr
         return true;
 
     MargenPorEdad::reiniciar();
-    gPersonalizado().Calcular(tablas::Personalizado);
+    gPersonalizado().calcular(tablas::Personalizado, true);
     if (fuente.compare(VistaValorRelativo, Qt::CaseInsensitive) == 0)
         calcularValorRelativo();
     return true;
 }
 
 // The relative value of each sow: her sow margin times 100 over the mean margin of her age
-// class, "-" when the class has no margin, its mean is below 1 or her margin is no number.
+// class, "-" when the class has no margin, its mean is below 1 or her margin is no number. One
+// statement over the work table; the rows whose age has no class are reported afterwards, one
+// question each, and keep "-".
 void CPersonalizado::calcularValorRelativo()
 {
-    struct Fila {
-        int64_t rowid;
-        QString edad;
-        QString margen;
-    };
-    std::vector<Fila> filas;
     Trampa t(QStringLiteral("CalcularValorRelativo"), ObjetoPersonalizado);
+    QStringList sinClase;
     if (!t.paso(1, [&] {
             conBase([&](db::BaseDatosDAO& b) {
-                const auto r = b.conexion()->consultar(
-                    QStringLiteral("SELECT rowid, Edad, MargenVaca FROM Personalizado ORDER BY rowid"));
-                filas.reserve(r.filas.size());
-                for (const auto& f : r.filas)
-                    filas.push_back({f[0].toLong(), f[1].toString(), f[2].toString()});
+                ValorRelativo::registrar(*b.conexion(), &sinClase);
+                b.Execute(QStringLiteral(
+                    "UPDATE Personalizado SET ValorRelativoVaca = valor_relativo_vaca(Edad, MargenVaca)"));
+                ValorRelativo::registrar(*b.conexion(), nullptr);
             });
         }))
         return;
-
-    AccionUsuario accion(m_base ? m_base->conexion() : nullptr);
-    for (const Fila& fila : filas) {
-        QString valor = QStringLiteral("-");
-        const bool seguir = t.paso(1, [&] {
-            valor = QStringLiteral("-");
-            const int clase = MargenPorEdad::claseEdad(fila.edad);
-            if (clase >= ClasesEdad)
-                throw ErrorEjecucion(NumError::IndiceFueraDeRango, "Subíndice fuera del intervalo");
-            if (gNumDatosPorEdad[clase] < 1)
-                return;
-            const double media = gSumaMargenPorEdad[clase] / gNumDatosPorEdad[clase];
-            const auto margen = LecturasTexto::numeroCompleto(fila.margen);
-            if (media < 1.0 || !margen)
-                return;
-            valor = grid::formatearNumero(*margen * 100.0 / media, QStringLiteral("0.0"));
-        });
-        if (!seguir)
+    for (const QString& edad : sinClase)
+        if (t.reportar(ErrorEjecucion(NumError::IndiceFueraDeRango, "Subíndice fuera del intervalo (Edad " + edad + ")"))
+            != ControlErrores::Ignorar)
             return;
-        t.paso(1, [&] {
-            conBase([&](db::BaseDatosDAO& b) {
-                b.Execute(QStringLiteral("UPDATE Personalizado SET ValorRelativoVaca = ? WHERE rowid = ?"),
-                          {valor, static_cast<long long>(fila.rowid)});
-            });
-        });
-        if (t.salio())
-            return;
-    }
-    accion.confirmar();
 }

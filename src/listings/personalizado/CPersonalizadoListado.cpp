@@ -50,7 +50,12 @@ QString textoY(const Variant& y)
 
 bool CPersonalizado::CrearTablaPersonalizadoFromListado(int32_t idListado, bool incluirNoPresentes, int tipoConexion)
 {
-    m_mostrarPeriodo = false;
+    // The page of a saved listing shows the projection date only; set once the build is done,
+    // since taking the farm file's connection again restores the period.
+    struct AlTerminar {
+        CPersonalizado& motor;
+        ~AlTerminar() { motor.setMostrarPeriodo(false); }
+    } alTerminar{*this};
     std::unique_ptr<IDataBase> base = basFactories::ObtenerBaseDatos(tipoConexion);
     base->Execute("DROP TABLE " + tablas::Personalizado);
     Trampa t(QStringLiteral("CrearTablaPersonalizadoFromListado"), ObjetoPersonalizado);
@@ -87,7 +92,7 @@ void CPersonalizado::CrearTablaPersonalizadoDesdeObjetosGraficaDto(const std::ve
     QSet<QString> vistos;
     for (const QString& titulo : titulos) {
         if (!tituloAceptable(titulo) || vistos.contains(titulo.toLower())) {
-            t.reportar(ErrorEjecucion(NumError::LlamadaInvalida,
+            t.reportar(ErrorEjecucion(NumError::ValorPropiedadInvalido,
                                       "El título '" + titulo + "' no sirve como nombre de una columna de la tabla."));
             return;
         }

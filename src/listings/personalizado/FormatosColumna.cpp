@@ -1,15 +1,11 @@
 #include "listings/personalizado/FormatosColumna.h"
 
-#include "data/Trampa.h"
 #include "listings/personalizado/LecturasTexto.h"
-#include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
-#include "platform/db/Conexion.h"
 #include "platform/grid/FormatoCelda.h"
 
 #include <QHash>
 #include <QLocale>
-#include <QSet>
 #include <cmath>
 #include <optional>
 
@@ -133,33 +129,6 @@ QString formatear(const QString& columna, const QString& valor)
         return moneda(valor, QStringLiteral("##,###,##0")) + QStringLiteral("</TD>");
     }
     return valor;
-}
-
-void aplicar(db::Conexion& conexion, const QString& tabla, const QString& columna, Trampa& t)
-{
-    const QString c = tablas::cita(columna);
-    const QString t_ = tablas::cita(tabla);
-    const auto r = conexion.consultar("SELECT rowid, " + c + " FROM " + t_ + " WHERE " + c + " IS NOT NULL AND trim(" + c
-                                      + ") <> '' AND " + c
-                                      + " NOT IN ('Calculado', 'Cal', 'Cal.', 'Calc', 'Calc.', 'Calcular')");
-    const QString actualizar = "UPDATE " + t_ + " SET " + c + " = ? WHERE rowid = ?";
-    // Many rows share a value (a sex, a date): each distinct value is formatted once.
-    QHash<QString, QString> hechos;
-    for (const auto& fila : r.filas) {
-        const QString valor = fila[1].toString();
-        auto it = hechos.constFind(valor);
-        QString forma;
-        if (it != hechos.constEnd()) {
-            forma = it.value();
-        } else {
-            forma = valor;
-            if (!t.paso(0, [&] { forma = formatear(columna, valor); }))
-                return;
-            hechos.insert(valor, forma);
-        }
-        if (forma != valor || fila[1].tipo() != Variant::Tipo::String)
-            conexion.ejecutar(actualizar, {forma, fila[0]});
-    }
 }
 
 } // namespace FormatosColumna

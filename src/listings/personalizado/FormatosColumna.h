@@ -5,21 +5,12 @@
 
 #include <QString>
 
-class Trampa;
-namespace db {
-class Conexion;
-}
-
 namespace FormatosColumna {
 
 bool tieneFormato(const QString& columna);
 // The display form of one stored value of the column (the value itself when the column has no
 // form). Raises 6 for a whole number outside -32768 to 32767.
 QString formatear(const QString& columna, const QString& valor);
-// Gives every stored value of the column its display form: the cells that are neither Null,
-// blank nor a placeholder. A failing cell goes to the trap's handler; its leave ends the column.
-void aplicar(db::Conexion& conexion, const QString& tabla, const QString& columna, Trampa& t);
-
 // An age in months as whole years, a point and the remaining months in two digits ("2.05").
 QString edadAniosMeses(double meses);
 

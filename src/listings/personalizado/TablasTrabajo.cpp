@@ -10,6 +10,12 @@ QString cita(const QString& nombre)
     return db::citarIdentificador(nombre);
 }
 
+QString condicionVacia(const QString& c)
+{
+    // Only a text that sorts before "!" can be all blanks: most cells are decided without trim.
+    return c + " IS NULL OR " + c + " = '' OR (" + c + " < '!' AND trim(" + c + ") = '')";
+}
+
 void eliminar(db::BaseDatosDAO& base, const QString& tabla)
 {
     try {

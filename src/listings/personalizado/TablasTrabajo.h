@@ -24,6 +24,9 @@ inline const QString CategoriasPersonalizado = QStringLiteral("CategoriasPersona
 // chart series).
 QString cita(const QString& nombre);
 
+// The condition that a cell of the (quoted) column is empty: Null, or nothing but blanks.
+QString condicionVacia(const QString& columna);
+
 // DROP TABLE; a table that does not exist is no failure.
 void eliminar(db::BaseDatosDAO& base, const QString& tabla);
 
