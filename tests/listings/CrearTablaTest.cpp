@@ -138,7 +138,15 @@ TEST_F(TablasPrueba, ListadoGuardadoDeLotes)
         "INSERT INTO CampoListadoPersonalizado (IDListadoPersonalizado, IDCampoPersonalizado, Agrupado, Orden) VALUES"
         " (5, 16, NULL, 2), (5, 10, NULL, 1), (5, 15, NULL, 3), (5, 11, 1, 4);");
     EXPECT_TRUE(gPersonalizado().CrearTablaPersonalizadoFromListado(5, false, 1));
+    // Its page shows the projection date, not the period.
     EXPECT_FALSE(gPersonalizado().MostrarPeriodo());
+    QString campos;
+    gPersonalizado().GeneraTablaTotales("Personalizado", campos);
+    gPersonalizado().LlenarTotales(campos);
+    gPersonalizado().Imprimir();
+    QFile pagina(ArchivoListado::ruta());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pagina.readAll().contains("Fecha de proyecci"));
     EXPECT_EQ(definicion("Personalizado"), QStringList({"Animal TEXT", "Corral TEXT", "Kilos REAL", "Color TEXT"}));
     // Rows by the lots' names; lot 3 is not present.
     EXPECT_EQ(filas("Personalizado", "Animal"), std::vector<QStringList>({{"1"}, {"4"}, {"4"}}));
