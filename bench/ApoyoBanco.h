@@ -9,6 +9,7 @@
 #include "platform/fs/AppPaths.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
@@ -48,6 +49,24 @@ inline std::shared_ptr<db::Conexion> fincaDePlantilla(const QString& ruta, const
     }
     QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
     return db::Conexion::abrir(ruta, QString::fromUtf8(clave));
+}
+
+// A text column of a raw statement's row as the program holds it.
+inline QString textoColumna(sqlite3_stmt* st, int col)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, col)) : QString();
+}
+
+// The day of a date column in the farm file's canonical text; invalid for a null.
+inline QDate diaColumna(sqlite3_stmt* st, int col)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+    if (!t)
+        return QDate();
+    int y = 0, m = 0, d = 0;
+    std::sscanf(t, "%d-%d-%d", &y, &m, &d);
+    return QDate(y, m, d);
 }
 
 class InformeConTiempos : public benchmark::ConsoleReporter {

@@ -149,19 +149,11 @@ struct Crudo {
         sqlite3_close(db);
     }
 
-    static QString texto(sqlite3_stmt* st, int col)
-    {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, col)) : QString();
-    }
+    static QString texto(sqlite3_stmt* st, int col) { return banco::textoColumna(st, col); }
     static QString fecha(sqlite3_stmt* st, int col)
     {
-        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
-        if (!t)
-            return QString();
-        int y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0;
-        std::sscanf(t, "%d-%d-%d %d:%d:%d", &y, &m, &d, &h, &mi, &s);
-        return QDate(y, m, d).toString("dd/MM/yyyy");
+        const QDate d = banco::diaColumna(st, col);
+        return d.isValid() ? d.toString("dd/MM/yyyy") : QString();
     }
 
     // Reads the animal's row as the loader does, then its ear tag and breed composition.

@@ -5,6 +5,7 @@
 #include "data/Trampa.h"
 #include "listings/ArchivoListado.h"
 #include "listings/VariablesListado.h"
+#include "listings/EncabezadoListado.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/CPersonalizado.h"
 #include "listings/personalizado/FuncionCdbl.h"
@@ -61,7 +62,7 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
     auto escribir = [&](const QString& linea) { return t.paso(1, [&] { ArchivoListado::escribir(linea); }); };
     if (!t.paso(1, [&] { ArchivoListado::abrir(); }))
         return;
-    escribir(basListados::Encabezado(basListados::FechaActualizacion(), periodo).chopped(2));
+    escribir(basListados::Encabezado(basListados::FechaActualizacion(), periodo ? 1 : 0).chopped(2));
     escribir("<H2>" + basListados::TextoDato(titulo) + "</H2>");
     escribir(QStringLiteral("<br>"));
     escribir(QStringLiteral("<br>"));

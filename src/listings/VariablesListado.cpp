@@ -3,5 +3,6 @@
 short gNumeroListado = 0;
 bool gFiltroListado = false;
 bool gFormatoExcel = false;
+bool gCancelado = false;
 bool gVerIdentAlterna = false;
 QString gTituloListado;

@@ -1,7 +1,6 @@
 #include "listings/basListados.h"
 
 #include "common/TextoHTML.h"
-#include "data/CDatosFinca.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "listings/ArchivoListado.h"
@@ -22,21 +21,6 @@ namespace basListados {
 namespace {
 
 const QString Objeto = QStringLiteral("basListados");
-
-QString fechaCabecera(const Variant& v)
-{
-    if (v.sinValor())
-        return QString();
-    return QLocale().toString(v.toDate().date(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-QString parametro(db::Conexion& c, const char* nombre)
-{
-    const Variant v =
-        c.valorEscalar(QStringLiteral("SELECT Valor FROM ParametrosVarios WHERE Nombre = ? ORDER BY rowid DESC LIMIT 1"),
-                       {QString::fromLatin1(nombre)});
-    return v.sinValor() ? QString() : v.toString();
-}
 
 } // namespace
 
@@ -102,73 +86,6 @@ QDateTime FechaActualizacion()
     if (!gBaseDatos || !gBaseDatos->abierta())
         return Fecha::ahora();
     return Fecha::normalizar(QFileInfo(gBaseDatos->Name()).lastModified());
-}
-
-QString Encabezado(const QDateTime& actualizacion, bool periodo)
-{
-    Trampa t(QStringLiteral("Encabezado"), Objeto);
-    QString logo, titulo, ver;
-    Variant inicial, final, proyeccion;
-    if (!t.paso(1, [&] {
-            auto& c = *gBaseDatos->conexion();
-            logo = parametro(c, "Imagen");
-            titulo = parametro(c, "TextoTitulo");
-            ver = parametro(c, "verEncabezados");
-            const auto r = c.consultar(QStringLiteral("SELECT Inicial, Final, Proyeccion FROM FechasListados"));
-            if (!r.filas.empty()) {
-                inicial = r.filas[0][0];
-                final = r.filas[0][1];
-                proyeccion = r.filas[0][2];
-            }
-        }))
-        return QString();
-    if (ver == QLatin1String("0")) {
-        logo.clear();
-        titulo.clear();
-    } else if (ver == QLatin1String("1")) {
-        logo.clear();
-    } else if (ver == QLatin1String("2")) {
-        titulo.clear();
-    }
-    QString finca, propietario;
-    if (!t.paso(2, [&] {
-            const auto datos = CDatosFinca::Instancia();
-            finca = datos->NombreFinca();
-            propietario = datos->PropietarioNombre();
-        }))
-        return QString();
-    if (finca.isEmpty())
-        finca = QStringLiteral("Sin Nombre");
-    if (propietario.isEmpty())
-        propietario = QStringLiteral("No especificado");
-
-    QStringList l;
-    l << "<HTML>" << "<HEAD>" << "<LINK rel='stylesheet' href='styles/Estilos.css' type='text/css'>"
-      << "<script src='js/Utils.js' type='text/javascript'></script>"
-      << "    <style type='text/css'>" << "    .tablaListado table {" << "    width: 100%;" << "    }"
-      << "    </style>" << "</HEAD>" << "<BODY>" << "<table width='90%' border='0'>" << "<tr>" << "<td>"
-      << "<H1>Finca: " + TextoDato(finca) + "</H1>" << "<P>" + TextoDato(propietario) + "</P>"
-      << (gTituloListado.trimmed().isEmpty() ? QStringLiteral("<H1>Sin Titulo</H1>")
-                                            : "<H1>" + TextoDato(gTituloListado) + "</H1>")
-                 + "<TABLE border='1' width='100%'>"
-      << "<TR>" << "<TH width='50%' align='right'>Fecha de actualización :</TH>"
-      << "<TD width='50%' align='right'>" + fechaCabecera(actualizacion) + "</TD>" << "</TR>" << "<TR>"
-      << "<TH width='50%' align='right'>Fecha de impresión :</TH>"
-      << "<TD width='50%' align='right'>" + fechaCabecera(Fecha::hoy()) + "</TD>" << "</TR>" << "<TR>";
-    if (periodo)
-        l << "<TH width='50%' align='right'>Período de proyección :</TH>"
-          << "<TD width='50%' align='right'>" + fechaCabecera(inicial) + "   a " + fechaCabecera(final) + "</TD>";
-    else
-        l << "<TH width='50%' align='right'>Fecha de proyección :</TH>"
-          << "<TD width='50%' align='right'>" + fechaCabecera(proyeccion) + "</TD>";
-    l << "</TR>" << "</TABLE>" << "</td>" << "<td width='50%'>"
-      << "<table border=0 align='center' height='100%' width='90%' >" << "<tr>"
-      << "<td width='40%' height='100%' align='right' ><div align='right'>"
-      << (logo.isEmpty() ? QString() : "<img src='" + TextoDato(logo) + "'>") << "</div></td>" << "</tr>" << "<tr>"
-      << "<td width='60%' height='100%' align='right'>"
-      << "<div align='right'><h3>" + TextoDato(titulo) + "</h3></div></td>" << "</tr></table>" << "</td>" << "</tr>"
-      << "</TABLE>";
-    return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 QString ArmarTotales()

@@ -1,5 +1,5 @@
-// The shared pieces of listing pages: the page header, the rows of the totals block read from
-// `Totales`, the text of a cell and the mouse-over attributes of clickable rows. Texts that come
+// The shared pieces of listing pages (the page header is `EncabezadoListado.h`): the rows of the
+// totals block read from `Totales`, the text of a cell and the mouse-over attributes of clickable rows. Texts that come
 // from the farm file (names, values, the farm's record) are written as character references
 // where they could be read as markup; what the program composes is written as it is.
 #pragma once
@@ -12,11 +12,6 @@
 
 namespace basListados {
 
-// The opening of a listing page, up to its open body: style sheet, script, the farm, the owner,
-// the selection's title, the update and print dates and either the listing period (`periodo`)
-// or the projection date, and the report logo and title text chosen in the farm parameters.
-// Empty when the handler was answered leave.
-QString Encabezado(const QDateTime& actualizacion, bool periodo);
 // The rows of the totals block, one per row of `Totales` with its label first; empty when it
 // has no rows.
 QString ArmarTotales();

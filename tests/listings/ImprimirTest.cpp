@@ -10,7 +10,6 @@
 #include "listings/ArchivoListado.h"
 #include "listings/CFechasListados.h"
 #include "listings/GenerarListado.h"
-#include "listings/basListados.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Fecha.h"
 #include "platform/web/PageView.h"
@@ -173,23 +172,4 @@ TEST_F(PaginaPrueba, LaVentanaDelListadoPersonalizado)
     QDir().mkpath(QDir::currentPath() + "/capturas");
     ventana->grab().save(QDir::currentPath() + "/capturas/frmListado_Personalizado.png");
     delete ventana;
-}
-
-TEST_F(PaginaPrueba, CabeceraConLogoYTituloSegunLosParametros)
-{
-    // verEncabezados: 0 neither, 1 the title text, 2 the logo, 3 (or anything else) both.
-    CParametrosVarios::Instancia()->GuardarParametro("Imagen", "imagenes/logo.png");
-    CParametrosVarios::Instancia()->GuardarParametro("TextoTitulo", "Granja & Co");
-    const std::vector<std::tuple<const char*, bool, bool>> casos = {
-        {"0", false, false}, {"1", false, true}, {"2", true, false}, {"3", true, true}, {"9", true, true}};
-    for (const auto& [ver, logo, titulo] : casos) {
-        CParametrosVarios::Instancia()->GuardarParametro("verEncabezados", ver);
-        const QString cabecera = basListados::Encabezado(Fecha::crear(2024, 3, 5), false);
-        EXPECT_EQ(cabecera.contains("<img src='imagenes/logo.png'>"), logo) << ver;
-        EXPECT_EQ(cabecera.contains("<h3>Granja &amp; Co</h3>"), titulo) << ver;
-        EXPECT_TRUE(cabecera.contains("Fecha de proyección :")) << ver;
-        EXPECT_TRUE(cabecera.contains(">" + QLocale().toString(QDate(2024, 3, 5), "dd-MMM-yyyy") + "<")) << ver;
-    }
-    gTituloListado = "   ";
-    EXPECT_TRUE(basListados::Encabezado(Fecha::hoy(), true).contains("<H1>Sin Titulo</H1>"));
 }

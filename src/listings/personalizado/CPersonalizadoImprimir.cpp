@@ -11,6 +11,7 @@
 #include "listings/ArchivoListado.h"
 #include "listings/CCampoPersonalizado.h"
 #include "listings/VariablesListado.h"
+#include "listings/EncabezadoListado.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/TablasTrabajo.h"
@@ -58,7 +59,7 @@ void CPersonalizado::Imprimir()
     int tabla = 1;
     if (!t.paso(0, [&] { ArchivoListado::abrir(); }))
         return;
-    if (!escribir(basListados::Encabezado(basListados::FechaActualizacion(), m_mostrarPeriodo).chopped(2))
+    if (!escribir(basListados::Encabezado(basListados::FechaActualizacion(), m_mostrarPeriodo ? 1 : 0).chopped(2))
         || !escribir(QStringLiteral("<H2>Listado personalizado</H2>")))
         return ArchivoListado::cerrar();
 

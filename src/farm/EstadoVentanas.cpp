@@ -1,0 +1,3 @@
+#include "farm/EstadoVentanas.h"
+
+bool gFiltroInforme = false;

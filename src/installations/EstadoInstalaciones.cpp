@@ -1,0 +1,8 @@
+#include "installations/EstadoInstalaciones.h"
+
+#include "installations/IPotreroBehaviour.h"
+
+int32_t gIDPotreroActual = 0;
+bool gComboSeleccionado = false;
+bool gDatosModificados = false;
+std::shared_ptr<IPotreroBehaviour> gPotreroBehaviour;
