@@ -141,6 +141,9 @@ public:
     // missing-value mark "-".
     void Calcular(const QString& tabla);
     void CalcularCamposPorColumnas(const QString& tabla);
+    // Removes the columns from a work table, one after another: a column that cannot be removed
+    // goes to the central handler, whose ignore goes on with the next one.
+    void EliminarColumnasPersonalizado(const QString& tabla, const QStringList& columnas);
 
 private:
     friend class EjecucionPersonalizado;

@@ -93,12 +93,12 @@ void CPersonalizado::calcular(const QString& tabla, bool celdasHechas)
 
     // The rules, column by column from the left, so that a rule reading a column to its left
     // sees it computed.
-    PasadaCalculo pasada{*this, *conexion, tabla, diasGestacion, proyeccion, inicial, final};
+    PasadaCalculo pasada{*this, *conexion, tabla, diasGestacion, proyeccion, inicial, final, t};
     for (size_t i = 1; i < columnas.size(); ++i) {
         const ReglaColumna* regla = ReglasCalculo::regla(columnas[i].nombre);
         if (!regla)
             continue;
-        if (!paso(t, [&] { (*regla)(pasada, columnas[i].nombre); }))
+        if (!paso(t, [&] { (*regla)(pasada, columnas[i].nombre); }) || t.salio())
             return;
     }
     accion.confirmar(t, 0);

@@ -1,5 +1,7 @@
 #include "listings/personalizado/ReglasCalculo.h"
 
+#include "listings/personalizado/RegistroReglas.h"
+
 #include <QHash>
 
 namespace ReglasCalculo {
@@ -8,7 +10,12 @@ namespace {
 
 QHash<QString, ReglaColumna> crearRegistro()
 {
-    QHash<QString, ReglaColumna> r;
+    Registro r;
+    registrarReproduccion(r);
+    registrarServicios(r);
+    registrarProduccion(r);
+    registrarPesos(r);
+    registrarVarias(r);
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 
 class CPersonalizado;
+class Trampa;
 namespace db {
 class Conexion;
 }
@@ -22,8 +23,12 @@ struct PasadaCalculo {
     QDateTime proyeccion;
     QDateTime inicial;
     QDateTime final;
+    // The pass's error handling: a rule's failure goes to its handler; a leave ends the pass.
+    Trampa& trampa;
     // The herd median of adjusted weights, computed by its first user in the pass.
     double medianaPesoAjustado = -1;
+    // The age class of the relative-value gathering, carried from row to row.
+    int claseEdad = 0;
 };
 
 using ReglaColumna = std::function<void(PasadaCalculo& pasada, const QString& columna)>;
