@@ -50,13 +50,7 @@ void prepararFinca()
     if (hecho)
         return;
     hecho = true;
-    QFile::remove(rutaFinca());
-    if (!QFile::copy(QStringLiteral(HATORIS_PLANTILLA), rutaFinca())) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", HATORIS_PLANTILLA);
-        std::exit(1);
-    }
-    QFile::setPermissions(rutaFinca(), QFile::ReadOwner | QFile::WriteOwner);
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
+    auto c = banco::fincaDePlantilla(rutaFinca(), HATORIS_PLANTILLA, Clave);
     c->ejecutarScript("BEGIN");
     c->ejecutar("INSERT INTO Potreros (Nombre, TipoInstalacion) VALUES ('Granja', 1)");
     principal = static_cast<int>(c->ultimoIdInsertado());
