@@ -1,21 +1,15 @@
 // What the benchmarks share: a temporary folder, a raw SQLCipher handle opened as the farm
-// files are, and a reporter that keeps each benchmark's time so that the ratio of our layer to
-// the raw calls can be printed after the run.
+// files are, a reporter that keeps each benchmark's time so that the ratio of our layer to the
+// raw calls can be printed after the run, and the run itself.
 #pragma once
 
 #define SQLITE_HAS_CODEC 1
-#include "platform/db/Conexion.h"
-#include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
-
-#include <QApplication>
 #include <QDate>
-#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -28,27 +22,16 @@ inline QTemporaryDir& carpeta()
     return d;
 }
 
-// A raw handle with the key and the pragmas the farm-file engine uses.
-inline sqlite3* abrirCrudo(const QString& ruta, const char* clave)
+// A raw handle with the key (none for a plain file) and the pragmas the farm-file engine uses.
+inline sqlite3* abrirCrudo(const QString& ruta, const QString& clave)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_key(db, clave, static_cast<int>(std::strlen(clave)));
+    const QByteArray k = clave.toUtf8();
+    if (!k.isEmpty())
+        sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
     return db;
-}
-
-// A new farm file at `ruta` copied from the template the build carries, readable by its owner
-// only, opened with the key; ends the program when the template is missing.
-inline std::shared_ptr<db::Conexion> fincaDePlantilla(const QString& ruta, const char* plantilla, const char* clave)
-{
-    QFile::remove(ruta);
-    if (!QFile::copy(QString::fromUtf8(plantilla), ruta)) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", plantilla);
-        std::exit(1);
-    }
-    QFile::setPermissions(ruta, QFile::ReadOwner | QFile::WriteOwner);
-    return db::Conexion::abrir(ruta, QString::fromUtf8(clave));
 }
 
 // A text column of a raw statement's row as the program holds it.
@@ -90,21 +73,9 @@ private:
     std::map<std::string, double> m_tiempos;
 };
 
-// Runs the benchmarks of a program whose code may show windows (nothing is shown: the offscreen
-// platform and the scripted message layer), in a program folder of its own, then prints the
-// ratios that `razones` asks of the report.
-template <typename Razones>
-int correrConVentanas(int argc, char** argv, Razones razones)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    dialogs::Guion::activar(true);
-    fs::AppPaths::establecerCarpetaPrograma(carpeta().path());
-    benchmark::Initialize(&argc, argv);
-    InformeConTiempos informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    razones(informe);
-    return 0;
-}
+// Runs the benchmarks the command line selects, on the farm its options name (see
+// FincaBanco.h), with a GUI application that shows nothing and scripted questions; then prints
+// the ratios through `razones`.
+int correr(int argc, char** argv, const std::function<void(const InformeConTiempos&)>& razones);
 
 } // namespace banco

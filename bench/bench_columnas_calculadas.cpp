@@ -1,45 +1,36 @@
-// The calculation pass over a work table of every present female of the reference farm (5,000
-// sows over 10 years, an encrypted farm file written by the reference-farm tool) with calculated
+// The calculation pass over a work table of every present female of the benchmarks' farm (the
+// reference farm by default, see FincaBanco.h) with calculated
 // columns of the adult-sows listing: breed, mean farrowing interval, open days, abortions, state
 // letter, expected farrowing, body condition and the boar of her last service after farrowing.
 // Beside it, hand-written SQL computes the same columns over the same file with the raw
 // SQLCipher calls, in the same run; the two results are compared before the ratio is printed.
 #include "ApoyoBanco.h"
+#include "FincaBanco.h"
 #include "data/CParametrosVarios.h"
 #include "data/ConexionFinca.h"
-#include "granja/GranjaReferencia.h"
 #include "listings/CFechasListados.h"
 #include "listings/personalizado/CPersonalizado.h"
-#include "platform/core/Fecha.h"
+#include "platform/db/Conexion.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-const char* Clave = "clave-de-banco";
-
-QString rutaFinca()
-{
-    return banco::carpeta().path() + "/referencia.fin";
-}
-
 const char* const Columnas[] = {"Raza",          "Interparto promedio", "DiasAbiertos",
                                 "Número abortos", "VSP",                 "PartoEsperado",
                                 "CondicionCorporal", "Servicio Posparto Semental"};
 
+// The listing period: the year up to the farm's last farrowing.
 void prepararFinca()
 {
     static bool hecho = false;
     if (hecho)
         return;
     hecho = true;
-    QFile::remove(rutaFinca());
-    granja::crearGranja(QStringLiteral(HATORIS_PLANTILLA), rutaFinca(), granja::OpcionesGranja{}, QString::fromLatin1(Clave));
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
-    c->ejecutar("UPDATE FechasListados SET Inicial = ?, Final = ?, Proyeccion = ?",
-                {Fecha::crear(2025, 7, 1), Fecha::crear(2026, 6, 30), Fecha::crear(2026, 6, 30)});
+    auto c = banco::conexion();
+    c->ejecutar("UPDATE FechasListados SET Inicial = (SELECT datetime(max(Fecha), '-1 year', '+1 day') FROM Partos), "
+                "Final = (SELECT max(Fecha) FROM Partos), Proyeccion = (SELECT max(Fecha) FROM Partos)");
     c->cerrar();
 }
 
@@ -56,8 +47,7 @@ QString tablaDeTrabajo()
 void PasadaDeCalculo(benchmark::State& state)
 {
     prepararFinca();
-    gClaveBaseDatos = Clave;
-    ConexionFinca::abrir(rutaFinca());
+    banco::abrirComoFinca();
     for (auto _ : state) {
         state.PauseTiming();
         gBaseDatos->conexion()->ejecutarScript(tablaDeTrabajo());
@@ -120,7 +110,7 @@ FROM h ORDER BY h.id;
 void SQLManual(benchmark::State& state)
 {
     prepararFinca();
-    sqlite3* db = banco::abrirCrudo(rutaFinca(), Clave);
+    sqlite3* db = banco::conexionCruda();
     for (auto _ : state)
         if (sqlite3_exec(db, Manual, nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError(sqlite3_errmsg(db));
@@ -130,7 +120,7 @@ void SQLManual(benchmark::State& state)
 // How many cells of the pass differ from the hand-written ones, column by column.
 void compararResultados()
 {
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
+    auto c = banco::conexion();
     std::printf("\nCells that differ between the pass and the hand-written SQL:\n");
     for (const char* columna : Columnas) {
         const QString n = "\"" + QString::fromUtf8(columna) + "\"";
@@ -148,8 +138,10 @@ BENCHMARK(SQLManual)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    return banco::correrConVentanas(argc, argv, [](const banco::InformeConTiempos& informe) {
-        std::printf("\nRatio of the calculation pass to hand-written SQL (present females of the reference farm):\n");
+    return banco::correr(argc, argv, [](const banco::InformeConTiempos& informe) {
+        if (!banco::fincaPreparada())
+            return;
+        std::printf("Ratio of the calculation pass to hand-written SQL (present females):\n");
         informe.imprimirRazon("calculated columns", "PasadaDeCalculo/iterations:2", "SQLManual/iterations:2");
         compararResultados();
     });

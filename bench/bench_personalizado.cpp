@@ -1,68 +1,44 @@
-// Work tables built by the work-table engine on an encrypted farm file of 100,000 animals made
-// from the template, beside the same rows copied by one hand-written INSERT ... SELECT into a
-// text table with the raw SQLCipher calls, in one run: the relative-value listing view of the
-// template (the sows, with the columns its calculation pass fills), and a listing-shaped view
-// of every animal with stored columns only (the copy itself, display forms included). The
-// engine's build also makes the typed totals table and runs the calculation pass. Prints the
-// ratios.
+// Work tables built by the work-table engine on the benchmarks' farm (see FincaBanco.h), beside
+// the same rows copied by one hand-written INSERT ... SELECT into a text table with the raw
+// SQLCipher calls, in one run: the relative-value listing view of the template (the sows; the
+// engine also fills its calculated columns, which the raw copy leaves as they come, so that
+// ratio is the price of the calculation, measured against hand SQL in
+// bench_columnas_calculadas), and a listing-shaped view of every animal with stored columns
+// only (the copy itself, display forms included). The engine's build also makes the typed
+// totals table. Prints the ratios.
 #include "ApoyoBanco.h"
+#include "FincaBanco.h"
 #include "data/ConexionFinca.h"
 #include "listings/personalizado/CPersonalizado.h"
-#include "platform/core/Fecha.h"
+#include "platform/db/Conexion.h"
 
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-constexpr int Animales = 100000;
-const char* Clave = "clave-de-banco";
-
-QString rutaFinca()
-{
-    return banco::carpeta().path() + "/personalizado.fin";
-}
-
-// Two of every three animals are sows with two farrowings each; parents are earlier animals.
+// The listing period: the year up to the farm's last farrowing. Then a listing-shaped view of
+// every animal with stored columns only.
 void prepararFinca()
 {
     static bool hecho = false;
     if (hecho)
         return;
     hecho = true;
-    auto c = banco::fincaDePlantilla(rutaFinca(), HATORIS_PLANTILLA, Clave);
-    c->ejecutarScript("BEGIN");
-    c->ejecutar("UPDATE FechasListados SET Inicial = ?, Final = ?, Proyeccion = ?",
-                {Fecha::crear(2023, 1, 1), Fecha::crear(2023, 12, 31), Fecha::crear(2023, 12, 31)});
-    for (int i = 0; i < Animales; ++i) {
-        const int id = i + 1;
-        const bool hembra = i % 3 != 0;
-        const QDateTime nacimiento = Fecha::crear(QDate(2018, 1, 1).addDays(i % 1500));
-        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, IDPadre, IDMadre, Presente) "
-                    "VALUES (?,?,?,?,?,?,?)",
-                    {id, QStringLiteral("Cerda %1").arg(i, 6, 10, QLatin1Char('0')), hembra, nacimiento,
-                     i > 10 ? 1 + (i * 7) % 10 * 3 : -1, i > 10 ? 2 + (i * 11) % 10 * 3 : -1, i % 20 != 0});
-        if (!hembra)
-            continue;
-        c->ejecutar("INSERT INTO Partos (IDAnimal, IDParto) VALUES (?, 0)", {id});
-        for (int parto = 1; parto <= 2; ++parto)
-            c->ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (?,?,?)",
-                        {id, parto, Fecha::crear(nacimiento.date().addDays(365 + 150 * parto))});
-    }
+    auto c = banco::conexion();
+    c->ejecutar("UPDATE FechasListados SET Inicial = (SELECT datetime(max(Fecha), '-1 year', '+1 day') FROM Partos), "
+                "Final = (SELECT max(Fecha) FROM Partos), Proyeccion = (SELECT max(Fecha) FROM Partos)");
     c->ejecutar("CREATE VIEW vw_BancoAnimales AS SELECT CAST(a.IDAnimal AS TEXT) AS Animal, a.Nombre AS \"ID Animal\", "
                 "m.Nombre AS Madre, p.Nombre AS Padre, a.Sexo AS Sexo, a.Nacimiento AS Nacimiento, a.Color AS Color, "
                 "a.Presente AS Presente, a.Comentarios AS Comentarios FROM Animales a "
                 "LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre");
-    c->ejecutarScript("COMMIT");
     c->cerrar();
 }
 
 void construir(benchmark::State& state, const char* vista)
 {
     prepararFinca();
-    gClaveBaseDatos = Clave;
-    ConexionFinca::abrir(rutaFinca());
+    banco::abrirComoFinca();
     for (auto _ : state)
         gPersonalizado().GeneraTabla(QString::fromLatin1(vista));
     state.counters["filas"] =
@@ -73,7 +49,7 @@ void construir(benchmark::State& state, const char* vista)
 void copiar(benchmark::State& state, const char* columnas, const char* vista)
 {
     prepararFinca();
-    sqlite3* db = banco::abrirCrudo(rutaFinca(), Clave);
+    sqlite3* db = banco::conexionCruda();
     const std::string sql = std::string("DROP TABLE IF EXISTS Copia; CREATE TABLE Copia (") + columnas
                             + "); INSERT INTO Copia SELECT * FROM " + vista + ";";
     for (auto _ : state)
@@ -115,10 +91,11 @@ BENCHMARK(CopiaCrudaAnimales)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
-    // The engine's error handler may show windows; nothing is shown.
-    return banco::correrConVentanas(argc, argv, [](const banco::InformeConTiempos& informe) {
-        std::printf("\nRatio of the work-table build to one hand-written INSERT ... SELECT (farm of 100,000 animals):\n");
-        informe.imprimirRazon("vw_ListValRelativoVacas (sows)", "GeneraTablaCerdas/iterations:5",
+    return banco::correr(argc, argv, [](const banco::InformeConTiempos& informe) {
+        if (!banco::fincaPreparada())
+            return;
+        std::printf("Ratio of the work-table build to one hand-written INSERT ... SELECT:\n");
+        informe.imprimirRazon("sows, with their calculated columns", "GeneraTablaCerdas/iterations:5",
                               "CopiaCrudaCerdas/iterations:5");
         informe.imprimirRazon("every animal, stored columns", "GeneraTablaAnimales/iterations:5",
                               "CopiaCrudaAnimales/iterations:5");

@@ -11,7 +11,6 @@
     X(mnuArActualizarVersionReporte_Click) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
-    X(mnuDaSalidas_Click) \
     X(mnuDaSalidasLote_Click) \
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
