@@ -183,6 +183,55 @@ TEST_F(CalculadasPrueba, FechasDeConcepcionPartoYSecado)
     });
 }
 
+TEST_F(CalculadasPrueba, PartoDeUnTratamientoPreventivo)
+{
+    // The health plan: a vaccine 14 days before farrowing, iron 5 days after, a check on the day.
+    // Sow 10's check of 2024-01-05 implies a conception on 2023-12-01, due on 2024-03-25. Sow
+    // 12's positive check implies 2023-05-02 (due 2023-08-25), but her later empty check implies
+    // 2023-07-01, which falls in the vaccine's window too.
+    conexion()->ejecutarScript(
+        "INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento) VALUES (1, 'Vacuna'), (2, 'Hierro'), (3, 'Revisión');"
+        "INSERT INTO ParamPreventiva (IDTratamiento, Dias) VALUES (1, -14), (2, 5), (3, 0);");
+    struct Tratamiento {
+        int animal;
+        const char *por, *descripcion, *dias;
+        QDate inicial, final;
+        QStringList esperado;   // the cell, then FechaAplica
+    };
+    const QDate julio(2023, 7, 1), marzo(2024, 3, 31);
+    const std::vector<Tratamiento> casos = {
+        {10, "Dias", "Vacuna", "-14", julio, marzo, {"2024/03/25", "2024/03/11"}},
+        {12, "Dias", "Vacuna", "-14", julio, marzo, {"-", "-"}},
+        {11, "Dias", "Vacuna", "-14", julio, marzo, {"-", "-"}},
+        {10, "Dias", "Hierro", "5", julio, marzo, {"2024/03/25", "2024/03/30"}},
+        {12, "Dias", "Hierro", "5", julio, marzo, {"2023/08/25", "2023/08/30"}},
+        {11, "Dias", "Hierro", "5", julio, marzo, {"-", "-"}},
+        // An actual farrowing of the three months up to the period end comes first.
+        {10, "Dias", "Hierro", "5", julio, QDate(2023, 12, 31), {"2023/11/01", "2023/11/06"}},
+        // Even one before the period start, and then nothing is written; one on a bound neither.
+        {10, "Dias", "Hierro", "5", julio, QDate(2023, 8, 31), {"Calculado", "previa"}},
+        {10, "Dias", "Hierro", "5", QDate(2023, 11, 1), QDate(2024, 1, 31), {"Calculado", "previa"}},
+        {10, "Dias", "Revisión", "0", julio, marzo, {"-", "-"}},
+        // A treatment of the plan by other days, or not in it, has no offset.
+        {10, "Dias", "Hierro", "7", julio, marzo, {"-", "-"}},
+        // Any other schedule: the expected farrowing by her conception, FechaAplica kept.
+        {10, "Edad", "Vacuna", "", julio, marzo, {"2024/03/25", "previa"}},
+        {12, "Fecha", "Vacuna", "", julio, marzo, {"-", "previa"}},
+    };
+    for (const Tratamiento& c : casos) {
+        CFechasListados::Instancia().Init(Fecha::crear(c.inicial), Fecha::crear(c.final), Fecha::crear(c.final));
+        conexion()->ejecutarScript("DROP TABLE IF EXISTS Personalizado;"
+                                   "CREATE TABLE Personalizado (Animal TEXT, PartoEsperadoPalpacion TEXT, DescripcionTratamiento TEXT,"
+                                   " FechaAplica TEXT, Por TEXT, Dias TEXT)");
+        conexion()->ejecutar("INSERT INTO Personalizado VALUES (?, 'Calculado', ?, 'previa', ?, ?)",
+                             {QString::number(c.animal), c.descripcion, c.por, c.dias});
+        gPersonalizado().Calcular("Personalizado");
+        EXPECT_EQ(filas("Personalizado", "PartoEsperadoPalpacion, FechaAplica"), std::vector<QStringList>({c.esperado}))
+            << c.animal << " " << c.descripcion << " " << c.dias << " hasta " << qPrintable(c.final.toString(Qt::ISODate));
+    }
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+}
+
 TEST_F(CalculadasPrueba, ServiciosSementalesAbortosEIntervalos)
 {
     comprobar({
@@ -285,6 +334,27 @@ TEST_F(CalculadasPrueba, RazasGruposAncestrosYNotas)
         {"BisabuelaMaternaMaterna", 11, {}, "Bisabuela"},
         {"BisabuelaPaternaMaterna", 11, {}, "-"},
         {"Columna_para_anotaciones", 10, {}, ".                            ."},
+    });
+}
+
+TEST_F(CalculadasPrueba, EstatusCategoriaSecadoYPesosDeLasCrias)
+{
+    // The columns that hand the animal and the projection date to the records: the gilt served
+    // and never checked, the sow found pregnant after weaning her litter and due on 2024-03-25
+    // (dried off 60 days before), her piglet weighed 1.4 kg at birth.
+    comprobar({
+        {"Estatus nulípara", 11, {}, "Servida"},
+        {"Estatus nulípara", 10, {}, ""},
+        {"Estatus cerda", 10, {}, "Servida preñada"},
+        {"Estatus cerda", 11, {}, ""},
+        {"Estatus cerda", 1, {}, ""},
+        {"FechaSecado", 10, {}, QLocale().toString(QDate(2024, 1, 25), QLocale::ShortFormat)},
+        {"FechaSecado", 12, {}, "-"},
+        {"Peso prom hijos al nacimiento", 10, {}, "1.4"},
+        {"Peso prom hijos al nacimiento", 12, {}, "-"},
+        {"Categoria", 10, {}, "Cerda"},
+        {"Categoría", 11, {}, "Nulípara"},
+        {"Categoria", 99, {}, "  -"},
     });
 }
 
