@@ -9,6 +9,7 @@
 #include "charts/RegistroGraficas.h"
 #include "data/AccionUsuario.h"
 #include "animals/EstadoVentanaAnimal.h"
+#include "animals/ResenaAnimal.h"
 #include "animals/frmRazas.h"
 #include "common/IDocumentoPrincipal.h"
 #include "common/VentanasAbiertas.h"
