@@ -330,6 +330,10 @@ bool DataGrid::editarCelda(int col, int tecla)
     if (lineaNueva ? !(m_permiteAgregar || m_modelo->agregando()) : !m_permiteActualizar)
         return false;
     if (lineaNueva && !m_modelo->agregando()) {
+        bool cancelarNueva = false;
+        emit BeforeInsert(cancelarNueva);
+        if (cancelarNueva)
+            return false;
         emit OnAddNew();
         m_modelo->iniciarNueva();
     }
@@ -361,17 +365,20 @@ bool DataGrid::terminarCelda(const Variant& valor)
         return false;
     const int col = m_colEditada;
     const Variant anterior = m_modelo->valor(m_fila, col);
+    // A value that does not fit the field still reaches BeforeColUpdate as typed (a value item's
+    // text already made its value), so that the window's own check can refuse it with its
+    // message; it is converted once the check lets it through.
     Variant nuevo;
+    bool convertido = true;
     try {
         nuevo = m_modelo->convertirEntrada(col, valor);
-    } catch (const ErrorEjecucion& e) {
-        m_ultimoNumero = e.numero();
-        m_ultimaDescripcion = e.descripcion();
-        terminarEdicionCelda(col);
-        informarError(ErrorGrid::ValorNoValido, e.descripcion());
-        return false;
+    } catch (const ErrorEjecucion&) {
+        convertido = false;
+        nuevo = valor;
+        if (valor.tipo() == Variant::Tipo::String && m_modelo->columna(col).ValueItems().Translate())
+            nuevo = m_modelo->columna(col).ValueItems().valorDe(valor.toString());
     }
-    if (mismoValor(nuevo, anterior) && nuevo.tipo() == anterior.tipo()) {
+    if (convertido && mismoValor(nuevo, anterior) && nuevo.tipo() == anterior.tipo()) {
         terminarEdicionCelda(col);
         return true;
     }
@@ -380,10 +387,24 @@ bool DataGrid::terminarCelda(const Variant& valor)
     const int cambios = m_modelo->contadorCambios();
     bool cancelar = false;
     emit BeforeColUpdate(col, anterior, cancelar);
+    const bool otrosCambios = m_modelo->contadorCambios() != cambios;
     if (cancelar) {
         // The cell keeps its old value; what the handler set in other cells stays.
-        m_modelo->deshacerCelda(col, antes, m_modelo->contadorCambios() != cambios);
+        m_modelo->deshacerCelda(col, antes, otrosCambios);
         terminarEdicionCelda(col);
+        return false;
+    }
+    // The handler may have put another value in the cell: that one is stored.
+    try {
+        const Variant final = m_modelo->convertirEntrada(col, m_modelo->valor(m_fila, col));
+        if (!(mismoValor(final, m_modelo->valor(m_fila, col)) && final.tipo() == m_modelo->valor(m_fila, col).tipo()))
+            m_modelo->asignar(m_fila, col, final);
+    } catch (const ErrorEjecucion& e) {
+        m_ultimoNumero = e.numero();
+        m_ultimaDescripcion = e.descripcion();
+        m_modelo->deshacerCelda(col, antes, otrosCambios);
+        terminarEdicionCelda(col);
+        informarError(ErrorGrid::ValorNoValido, e.descripcion());
         return false;
     }
     emit AfterColUpdate(col);
@@ -435,6 +456,9 @@ bool DataGrid::escribirFila(bool desdeCodigo)
             throw ErrorEjecucion(ErrorGrid::ActualizacionCancelada, "Se canceló la actualización de la fila.");
         return false;
     }
+    // The handler dropped the row (it read the source again): nothing is left to write.
+    if (!m_modelo->hayFilaPendiente())
+        return true;
     m_confirmando = true;
     try {
         m_modelo->escribirPendiente();
@@ -572,6 +596,13 @@ void DataGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint p
 
 void DataGrid::keyPressEvent(QKeyEvent* evento)
 {
+    if (!evento->text().isEmpty() || evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        int tecla = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter ? 13 : evento->text().at(0).unicode();
+        emit KeyPress(tecla);
+        // A handler that sets the code to 0 swallows the key.
+        if (tecla == 0)
+            return;
+    }
     if (evento->key() == Qt::Key_Escape) {
         cancelarEdicion();
         return;

@@ -3,14 +3,18 @@
 // their cancel flags. An explicit edit state machine raises the events in a fixed order, and can
 // be driven from code as the user would drive it:
 //
-//   start a cell      OnAddNew (on the add-new line) -> BeforeColEdit(cancel)
+//   start a cell      BeforeInsert(cancel) -> OnAddNew (on the add-new line) -> BeforeColEdit(cancel)
+//   pick from a list  ComboSelect
 //   accept a cell     BeforeColUpdate(cancel) -> AfterColUpdate -> AfterColEdit
 //   leave the row     BeforeUpdate(cancel) -> the row is written -> AfterUpdate (-> AfterInsert)
 //   delete a row      BeforeDelete(cancel) -> the row is deleted -> AfterDelete
 //
-// A refused cell keeps its old value; a refused row stays current and unsaved. A value that does
-// not fit its field raises Error 6156 and a row the data source refuses raises Error 6160, with a
-// response that decides whether the grid shows its own message (0: none).
+// A refused cell keeps its old value; a refused row stays current and unsaved. During
+// BeforeColUpdate the column holds the new value, converted to the field's type when it fits and
+// as typed when it does not; a value that still does not fit its field after the event raises
+// Error 6156, and a row the data source refuses raises Error 6160, with a response that decides
+// whether the grid shows its own message (0: none). A BeforeUpdate handler that drops the row
+// (ReRead) leaves nothing to write and no After events follow.
 #pragma once
 
 #include "platform/core/Variant.h"
@@ -132,6 +136,8 @@ public:
     void clicBoton(int col);
 
 signals:
+    // A new row is about to start on the add-new line; cancel keeps the line empty.
+    void BeforeInsert(bool& cancel);
     void OnAddNew();
     void BeforeColEdit(int col, int tecla, bool& cancel);
     void ComboSelect(int col);
@@ -152,6 +158,8 @@ signals:
     void Click();
     void DblClick();
     void LostFocus();
+    // A key that gives a character (Enter is 13); setting the code to 0 swallows it.
+    void KeyPress(int& keyAscii);
 
 protected:
     bool edit(const QModelIndex& indice, EditTrigger disparador, QEvent* evento) override;
