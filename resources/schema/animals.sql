@@ -118,6 +118,12 @@ CREATE TABLE Animales (
     Familia VARCHAR(50) COLLATE NOCASE,
     Criador VARCHAR(100),
     Imagen BLOB,
+    NombreBrandal VARCHAR(50) COLLATE NOCASE,
+    TecnicoRegistrador VARCHAR(100),
+    FincaNacimiento VARCHAR(100),
+    IDPaisNacimiento INTEGER,
+    IDDepartamentoNacimiento INTEGER,
+    IDMunicipioNacimiento INTEGER,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidAnimal VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@

@@ -15,4 +15,25 @@ bool esNumerico(const QString& texto)
     return ok && std::isfinite(d);
 }
 
+double valorInicial(const QString& texto)
+{
+    QString limpio;
+    for (const QChar c : texto)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
+            limpio += c;
+    int i = 0;
+    if (i < limpio.size() && (limpio[i] == QLatin1Char('-') || limpio[i] == QLatin1Char('+')))
+        ++i;
+    bool punto = false;
+    int fin = i;
+    while (fin < limpio.size() && (limpio[fin].isDigit() || (!punto && limpio[fin] == QLatin1Char('.')))) {
+        if (limpio[fin] == QLatin1Char('.'))
+            punto = true;
+        ++fin;
+    }
+    bool ok = false;
+    const double v = limpio.left(fin).toDouble(&ok);
+    return ok ? v : 0.0;
+}
+
 } // namespace TextoNumerico

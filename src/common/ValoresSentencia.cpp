@@ -1,5 +1,7 @@
 #include "common/ValoresSentencia.h"
 
+#include "common/TextoNumerico.h"
+
 #include "data/Trampa.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -23,29 +25,6 @@ const QString Modulo = QStringLiteral("basFunciones");
 [[noreturn]] void nuloInvalido()
 {
     throw ErrorEjecucion(NumError::UsoInvalidoDeNull, QStringLiteral("Uso no válido de Null"));
-}
-
-// The leading number of a text, as the language's Val reads it: blanks skipped, digits with
-// at most one decimal point, anything after them ignored; 0 when no number starts the text.
-double valNumerico(const QString& texto)
-{
-    QString limpio;
-    for (const QChar c : texto)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t'))
-            limpio += c;
-    int i = 0;
-    if (i < limpio.size() && (limpio[i] == QLatin1Char('-') || limpio[i] == QLatin1Char('+')))
-        ++i;
-    bool punto = false;
-    int fin = i;
-    while (fin < limpio.size() && (limpio[fin].isDigit() || (!punto && limpio[fin] == QLatin1Char('.')))) {
-        if (limpio[fin] == QLatin1Char('.'))
-            punto = true;
-        ++fin;
-    }
-    bool ok = false;
-    const double v = limpio.left(fin).toDouble(&ok);
-    return ok ? v : 0.0;
 }
 
 } // namespace
@@ -97,7 +76,7 @@ Variant FormatearIDSQL(const Variant& valor)
 {
     if (valor.esNull())
         nuloInvalido();
-    if (valNumerico(valor.toString()) <= 0)
+    if (TextoNumerico::valorInicial(valor.toString()) <= 0)
         return Variant::null();
     return Variant(valor.toInt32());
 }

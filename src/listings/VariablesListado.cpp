@@ -1,3 +1,5 @@
 #include "listings/VariablesListado.h"
 
 short gNumeroListado = 0;
+bool gFiltroListado = false;
+bool gFormatoExcel = false;

@@ -3,3 +3,8 @@
 
 // The listing being run (or about to run): set by the commands and by the run itself.
 extern short gNumeroListado;
+// The next listing applies the criteria wizard to its work table; the installation filter of
+// the context menus sets it, and the next listing that shows its period dialog sets it again.
+extern bool gFiltroListado;
+// The file of the import or listing in hand is a workbook (else comma-separated text).
+extern bool gFormatoExcel;

@@ -9,8 +9,6 @@
     X(mnuSaveAs_Click) \
     X(mnuArActualizarVersionArchivo_Click) \
     X(mnuArActualizarVersionReporte_Click) \
-    X(AbrirResena) \
-    X(AbrirFichaAnimal) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
     X(mnuDaSalidas_Click) \
@@ -156,9 +154,7 @@
     X(mnuWebTiempoProdCarne_Click) \
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
-    X(mnuHeParam_Click) \
     X(mnuHeOpciones_Click) \
-    X(mnuArAnotaciones_Click) \
     X(SeleccionarPantallaComputador) \
     X(SeleccionarPantallaTablet)
 

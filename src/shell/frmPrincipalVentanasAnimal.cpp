@@ -1,7 +1,10 @@
 // The main window's commands that open the animal windows of this part of the program: the
-// identifications grid (modal) and the photo link (not modal, brought forward when open).
+// identifications grid (modal), the photo link and the animal record (not modal, brought
+// forward when open).
 #include "shell/frmPrincipal.h"
 
+#include "animals/EstadoVentanaAnimal.h"
+#include "animals/frmAnimal.h"
 #include "animals/frmIdentificaciones.h"
 #include "animals/frmVincuFoto.h"
 
@@ -25,5 +28,17 @@ void frmPrincipal::mnuHeFoto_Click()
     }
     auto* ventana = new frmVincuFoto;
     ventana->Form_Load();
+    mostrarVentana(ventana);
+}
+
+void frmPrincipal::AbrirFichaAnimal()
+{
+    // The window tells the entry grids when it saved a movement.
+    gRegistroGrabado = false;
+    frmAnimal* ventana = frmAnimal::abierta();
+    if (!ventana) {
+        ventana = new frmAnimal;
+        ventana->Form_Load();
+    }
     mostrarVentana(ventana);
 }

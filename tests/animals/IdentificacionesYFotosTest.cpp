@@ -30,6 +30,7 @@ protected:
         FincaPrueba::SetUp();
         abrirFincaNueva();
         conexion()->ejecutar("DELETE FROM TipoIdentificacion");
+        conexion()->ejecutar("DELETE FROM sqlite_sequence WHERE name = 'TipoIdentificacion'");
         for (const char* tipo : {"Nombre", "Orejera"})
             conexion()->ejecutar("INSERT INTO TipoIdentificacion (NombreTipoIdentificacion) VALUES (?)", {QString(tipo)});
         conexion()->ejecutar("DELETE FROM ParametrosVarios WHERE Nombre = 'TipoIdentificacion'");

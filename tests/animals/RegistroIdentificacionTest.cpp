@@ -14,6 +14,7 @@ protected:
         abrirFincaNueva();
         auto c = conexion();
         c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre) VALUES (5, 'Viejo'), (6, 'Otro')");
+        c->ejecutar("DELETE FROM TipoIdentificacion");
         c->ejecutar("INSERT INTO TipoIdentificacion (IDTipoIdentificacion, NombreTipoIdentificacion) VALUES "
                     "(1, 'Nombre'), (2, 'Orejera'), (3, 'IdentificacionNacional'), (4, 'IdentificacionSanitaria'), "
                     "(5, 'Tatuaje')");

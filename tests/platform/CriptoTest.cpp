@@ -1,8 +1,11 @@
 // Password hashes and the per-user protection of a secret.
 #include "platform/crypto/PasswordHash.h"
 #include "platform/crypto/Random.h"
+#include "platform/crypto/SecretoCompartido.h"
 #include "platform/crypto/UserSecret.h"
 #include "platform/fs/AppPaths.h"
+
+#include "platform/core/ErrorEjecucion.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -87,6 +90,32 @@ TEST_F(UserSecretTest, OtroUsuarioLeeVacioYElClaroSeDevuelveTalCual)
     EXPECT_EQ(UserSecret::recuperar("sbx1:basura"), "");
     EXPECT_EQ(UserSecret::recuperar("guardado en claro"), "guardado en claro");
     EXPECT_EQ(UserSecret::recuperar(""), "");
+}
+
+// A secret protected with a key text that several installations share: any installation with
+// the same key text reads it, another key or none reads nothing, a clear value stays as it is.
+TEST(SecretoCompartidoTest, SeRecuperaConLaMismaClaveEnCualquierInstalacion)
+{
+    using crypto::SecretoCompartido;
+    const QString clave = QString::fromUtf8("clave de la instalación");
+    const QString a = SecretoCompartido::proteger(QString::fromUtf8("Contraseña web"), clave);
+    const QString b = SecretoCompartido::proteger(QString::fromUtf8("Contraseña web"), clave);
+    EXPECT_TRUE(a.startsWith("wbx1:"));
+    EXPECT_TRUE(SecretoCompartido::esProtegido(a));
+    EXPECT_NE(a, b) << "cada protección lleva su propio nonce";
+    EXPECT_FALSE(a.contains("Contrase"));
+    EXPECT_EQ(SecretoCompartido::recuperar(a, clave), QString::fromUtf8("Contraseña web"));
+    EXPECT_EQ(SecretoCompartido::recuperar(b, clave), QString::fromUtf8("Contraseña web"));
+    EXPECT_EQ(SecretoCompartido::recuperar(a, "otra clave"), "");
+    EXPECT_EQ(SecretoCompartido::recuperar(a, ""), "");
+    EXPECT_EQ(SecretoCompartido::recuperar("wbx1:corto", clave), "");
+    EXPECT_EQ(SecretoCompartido::recuperar("en claro", clave), "en claro");
+    try {
+        SecretoCompartido::proteger("x", "");
+        ADD_FAILURE() << "sin clave no hay protección";
+    } catch (const ErrorEjecucion& e) {
+        EXPECT_EQ(e.numero(), 5);
+    }
 }
 
 TEST(RandomTest, BytesYUniforme)

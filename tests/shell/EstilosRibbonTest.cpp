@@ -111,7 +111,7 @@ TEST_F(EstilosRibbonTest, ElReinicioReconstruyeLaCintaConElUltimoEstilo)
     ventana().limpiarAlcanzados();
     ventana().CommandBars_Execute(control(808));
     EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"mnuLiPobla_Click(1)"});
-    EXPECT_FALSE(control(500)->isEffectivelyEnabled());
+    EXPECT_FALSE(control(521)->isEffectivelyEnabled());
 }
 
 TEST_F(EstilosRibbonTest, ElIconoDelMarcoSoloConOffice2013YVisualStudio2015)

@@ -1,6 +1,7 @@
 #include "platform/crypto/UserSecret.h"
 
 #include "platform/core/ErrorEjecucion.h"
+#include "platform/crypto/CajaSecreta.h"
 #include "platform/crypto/Random.h"
 #include "platform/fs/AppPaths.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 const QString Prefijo = QStringLiteral("sbx1:");
 constexpr int LargoClave = crypto_secretbox_KEYBYTES;
-constexpr int LargoNonce = crypto_secretbox_NONCEBYTES;
 constexpr QFileDevice::Permissions SoloUsuario = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 QByteArray leerClave()
@@ -58,16 +58,9 @@ QString UserSecret::proteger(const QString& texto)
 {
     iniciar();
     QByteArray clave = claveParaEscribir();
-    const QByteArray nonce = random(LargoNonce);
-    const QByteArray claro = texto.toUtf8();
-    QByteArray cifrado(claro.size() + crypto_secretbox_MACBYTES, Qt::Uninitialized);
-    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(cifrado.data()),
-                          reinterpret_cast<const unsigned char*>(claro.constData()),
-                          static_cast<unsigned long long>(claro.size()),
-                          reinterpret_cast<const unsigned char*>(nonce.constData()),
-                          reinterpret_cast<const unsigned char*>(clave.constData()));
+    const QString sellado = sellar(texto, clave, Prefijo);
     sodium_memzero(clave.data(), static_cast<size_t>(clave.size()));
-    return Prefijo + QString::fromLatin1((nonce + cifrado).toBase64());
+    return sellado;
 }
 
 QString UserSecret::recuperar(const QString& almacenado)
@@ -75,23 +68,12 @@ QString UserSecret::recuperar(const QString& almacenado)
     if (!esProtegido(almacenado))
         return almacenado;
     iniciar();
-    const QByteArray datos = QByteArray::fromBase64(almacenado.mid(Prefijo.size()).toLatin1());
-    if (datos.size() < LargoNonce + static_cast<int>(crypto_secretbox_MACBYTES))
-        return {};
     QByteArray clave = leerClave();
     if (clave.isEmpty())
         return {};
-    const QByteArray cifrado = datos.mid(LargoNonce);
-    QByteArray claro(cifrado.size() - static_cast<int>(crypto_secretbox_MACBYTES), Qt::Uninitialized);
-    const int r = crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(claro.data()),
-                                             reinterpret_cast<const unsigned char*>(cifrado.constData()),
-                                             static_cast<unsigned long long>(cifrado.size()),
-                                             reinterpret_cast<const unsigned char*>(datos.constData()),
-                                             reinterpret_cast<const unsigned char*>(clave.constData()));
+    const auto claro = abrir(almacenado, clave, Prefijo);
     sodium_memzero(clave.data(), static_cast<size_t>(clave.size()));
-    if (r != 0)
-        return {};
-    return QString::fromUtf8(claro);
+    return claro.value_or(QString());
 }
 
 } // namespace crypto

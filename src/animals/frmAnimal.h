@@ -1,0 +1,228 @@
+// The record window of one animal: the selector at the top picks the animal (or its first row,
+// a new one), the review tab shows and collects its master data, the breeder tab where and by
+// whom it was bred; the buttons save, accept, cancel and delete. The window only shows and
+// collects: the checks and the saves live in `ResenaAnimal`, `GrabacionResena` and their kin.
+//
+// The class is split by wing into files: frmAnimal.cpp (opening, closing, tab switch and
+// events), frmAnimalDiseno.cpp (controls and layout), frmAnimalSelector.cpp (the selector),
+// frmAnimalRevision.cpp (loading the review), frmAnimalCriador.cpp (breeder tab and birthplace
+// lists), frmAnimalGrabar.cpp (validation, saves, apply, accept, delete) and
+// frmAnimalCampos.cpp (the handlers of the review's fields, lists and buttons).
+#pragma once
+
+#include "platform/core/Variant.h"
+
+#include <QDate>
+#include <QWidget>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class frmRazas;
+struct DatosResena;
+struct ResultadoResena;
+namespace controls {
+class ComboBox;
+class DatePicker;
+class TabStrip;
+} // namespace controls
+
+// The window's own state, shared by its wings; each load of the window starts it afresh.
+struct EstadoFrmAnimal {
+    // The birth date was changed since the last apply, and the date it held when it got focus.
+    bool nacimientoModificado = false;
+    QDate fechaNacimientoAnterior;
+    // The exit date of the animal as its review was loaded; Null when it had none. The save
+    // finds the exit row and the stays that the exit closed by it.
+    Variant fechaSalidaAnterior = Variant::null();
+    // A name was typed into one of the birthplace lists since the last look-up.
+    bool lugarNacimientoModificado = false;
+};
+
+class frmAnimal : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmAnimal(QWidget* parent = nullptr);
+    ~frmAnimal() override;
+
+    // Opens the window on an animal (0: on a new one), replacing an open animal window, in the
+    // main window's work area: the openers of the animal record (search, lists, reports).
+    static frmAnimal* AbrirFichaPorID(int32_t idAnimal);
+    // The open animal window, if any.
+    static frmAnimal* abierta();
+
+    void Form_Load();
+    // A click on the window's background selects the first tab.
+    void Form_Click();
+
+    // The selector.
+    void LeeIdentificaciones();
+    void cboIdentifica_LostFocus();
+    void cboIdentifica_KeyUp(int codigoTecla);
+    // The tab switch and the sex options.
+    void tabHistoria_Click();
+    void optSex_Click(int indice);
+
+    // Loading the review and the breeder tab.
+    void AlistarResenaAnimal();
+    void BorraDatosResena();
+    void AlistarDatosCriador();
+    void CargarDatosRaza(int32_t idAnimal);
+    void cargarCombosPadres();
+    void CargarComboMadre();
+    void CargarComboPadre();
+    void cargarPaises(const QString& id);
+    void cargarDeptos(const QString& id);
+    void cargarMunicipios(const QString& id);
+
+    // Validation and saves.
+    bool ValidaResena();
+    void cmdApply_Click();
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    void cmdEliminar_Click();
+
+    // Handlers of the review's fields.
+    void cboMadre_Click();
+    void cboPadre_Click();
+    void cboMotivoIngreso_LostFocus();
+    void cboMotivoSalida_LostFocus();
+    void txtNombre_LostFocus();
+    void txtNumero_LostFocus();
+    void txtFechaSalida_LostFocus();
+    void txtRazaMadre_Click();
+    void txtRazaPadre_Click();
+    void cmdRaza_Click();
+    void dtpNacimiento_GotFocus();
+    void dtpNacimiento_LostFocus();
+    void dtFechaParto_LostFocus();
+    void cboPaisNacimiento_LostFocus();
+    void cboDeptoNacimiento_LostFocus();
+    void cboCiudadNacimiento_LostFocus();
+
+    const EstadoFrmAnimal& estado() const { return m_estado; }
+
+signals:
+    // A new exit motive handed over by the save: the exit window records it when accepted.
+    void salidaPorRegistrar(const QString& fecha, int32_t idAnimal, const QString& motivo);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+
+private:
+    // Layout.
+    void crearControles();
+    QWidget* crearResena();
+    QWidget* crearCriador();
+    void conectar();
+    void agregarPestanasFijas();
+
+    // Shared helpers of the wings.
+    int32_t idSeleccionado() const;
+    int32_t numeroAnimal() const;
+    void mostrarPanel(int indice);
+    void elegirSexo(int indice);
+    void limpiarSexo();
+    void quitarPestanasParto();
+    void agregarPestanasParto(const std::vector<int32_t>& partos, bool conEspacio);
+    void seleccionarAnimal(int32_t idAnimal);
+    DatosResena recogerResena() const;
+    void aplicarResultado(const ResultadoResena& r);
+    void cargarPadre(controls::ComboBox* lista, bool hembras);
+    void clicPadre(controls::ComboBox* lista, QLineEdit* raza);
+    void definirRazaPadre(controls::ComboBox* lista, QLineEdit* raza, const QString& aviso);
+    void llenarLugares(controls::ComboBox* lista, int nivel, int32_t padre, const QString& marcador, const QString& id);
+    void lugarEscrito(controls::ComboBox* lista, int nivel);
+    void ponerEdad();
+    void foco(const QString& control);
+    void chkPajilla_Click();
+    void chkCastrado_Click();
+    void txtNumero_Change();
+    void txtNumeroParto_Change();
+    void marcarCambio();
+    bool aplicarResena(bool& valido);
+    void aplicarCriador();
+
+    EstadoFrmAnimal m_estado;
+    // The exit was handed to the exit window during this apply (the apply may save twice).
+    bool m_salidaEntregada = false;
+    std::unique_ptr<frmRazas> fRazas;
+
+    // Controls of the window.
+    controls::ComboBox* cboIdentifica;
+    QLineEdit* txtCategoria;
+    QPushButton* cmdAceptar;
+    QPushButton* cmdCancelar;
+    QPushButton* cmdApply;
+    controls::TabStrip* tabHistoria;
+    QStackedWidget* paneles;
+    QWidget* picHistoria[8] = {};
+
+    // The review.
+    QLineEdit* txtNumero;
+    QLineEdit* txtNombre;
+    QLabel* lblNombreBrandal;
+    QLineEdit* txtNombreBrandal;
+    QLineEdit* txtMicrochip;
+    QPushButton* cmdCapturarMicrochip;
+    QLineEdit* txtPosicionTatuaje;
+    QLabel* lblFechaNacimiento;
+    controls::DatePicker* dtpNacimiento;
+    controls::DatePicker* dtpIngresoGranja;
+    controls::DatePicker* dtpIngresoSistema;
+    controls::ComboBox* cboMotivoIngreso;
+    QLineEdit* txtFechaSalida;
+    controls::ComboBox* cboMotivoSalida;
+    controls::ComboBox* cboMadre;
+    QPushButton* cmdMadre;
+    QLineEdit* txtRazaMadre;
+    controls::ComboBox* cboPadre;
+    QPushButton* cmdPadre;
+    QLineEdit* txtRazaPadre;
+    QLineEdit* txtRaza;
+    QPushButton* cmdRaza;
+    QLineEdit* txtColor;
+    QLineEdit* txtComentarios;
+    QLineEdit* txtFamilia;
+    QLineEdit* txtFechaDesteteAnimal;
+    QLineEdit* txtPuntaje;
+    QGroupBox* fraSexo;
+    QRadioButton* optSex[3] = {};
+    QCheckBox* chkPresente;
+    QCheckBox* chkReprod;
+    QCheckBox* chkCastrado;
+    controls::DatePicker* dtFechaCastrado;
+    QCheckBox* chkPajilla;
+    QLabel* lblParto;
+    QLineEdit* txtNumeroParto;
+    controls::DatePicker* dtFechaParto;
+    QGroupBox* frmEdad;
+    QLineEdit* txtEdadAnios;
+    QLineEdit* txtEdadMeses;
+    QPushButton* ComdHistoria;
+    QPushButton* cmdEpdAcc;
+    QPushButton* cmdTrazabilidad;
+    QPushButton* cmdGrupos;
+    QPushButton* cmdGenealogia;
+    QPushButton* cmdValor;
+    QPushButton* cmdIdentifica;
+    QPushButton* cmdEliminar;
+    QPushButton* cmdFenotipo;
+    QPushButton* cmdHijos;
+
+    // The breeder tab.
+    QLineEdit* txtCriador;
+    QLineEdit* txtFincaCriador;
+    controls::ComboBox* cboPaisNacimiento;
+    controls::ComboBox* cboDeptoNacimiento;
+    controls::ComboBox* cboCiudadNacimiento;
+    QLineEdit* txtNumeroSINIGA;
+    QLineEdit* txtCertificadoADN;
+    QLineEdit* txtTecnicoRegistrador;
+};

@@ -1,0 +1,4 @@
+#include "farm/EstadoVentanas.h"
+
+int32_t gIDPotreroActual = 0;
+bool gFiltroInforme = false;

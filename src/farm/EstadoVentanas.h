@@ -1,0 +1,13 @@
+// Program-wide state that the context menus set for the record windows they open.
+#pragma once
+
+// The animal picked in a context menu (`gIDAnimalActual`) and the request that the animal record
+// window show it (`gAbrirAnimalActual`) belong to that window.
+#include "animals/EstadoVentanaAnimal.h"
+
+#include <cstdint>
+
+// The installation on which the installation record window opens; 0 for a new installation.
+extern int32_t gIDPotreroActual;
+// True while the criteria wizard filters the current work table instead of writing a report.
+extern bool gFiltroInforme;
