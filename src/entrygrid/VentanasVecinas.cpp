@@ -16,11 +16,6 @@ std::function<void(const Variant&)>& factura()
     return f;
 }
 
-std::function<void(int32_t)>& animal()
-{
-    static std::function<void(int32_t)> f;
-    return f;
-}
 
 } // namespace
 
@@ -44,17 +39,6 @@ void abrirFacturaLeche(const Variant& idMercado)
 {
     if (factura())
         factura()(idMercado);
-}
-
-void registrarAnimalGrabado(std::function<void(int32_t)> aviso)
-{
-    animal() = std::move(aviso);
-}
-
-void animalGrabado(int32_t idAnimal)
-{
-    if (animal())
-        animal()(idAnimal);
 }
 
 } // namespace VentanasVecinas

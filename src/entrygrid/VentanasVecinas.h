@@ -1,7 +1,6 @@
-// Windows of other parts of the program that the data-entry window opens or tells of its work:
-// the technician dialog of the visits, the milk-sale invoice window, and the animal window that
-// shows a sow whose farrowing was just recorded. Each part registers its window here when it
-// starts; until one does, the data-entry window works without it.
+// Windows of other parts of the program that the data-entry window opens: the technician
+// dialog of the visits and the milk-sale invoice window. Each part registers its window here
+// when it starts; until one does, the data-entry window works without it.
 #pragma once
 
 #include "platform/core/Variant.h"
@@ -23,10 +22,5 @@ void abrirTecnico(grid::DataGrid& grilla);
 // Shows the milk-sale invoice window, loading the invoice when a key is given.
 void registrarFacturaLeche(std::function<void(const Variant& idMercado)> abrir);
 void abrirFacturaLeche(const Variant& idMercado);
-
-// An animal record was saved while a farrowing row was written: the animal window refreshes
-// its animal list and shows the sow.
-void registrarAnimalGrabado(std::function<void(int32_t idAnimal)> aviso);
-void animalGrabado(int32_t idAnimal);
 
 } // namespace VentanasVecinas

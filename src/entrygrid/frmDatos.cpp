@@ -9,6 +9,8 @@
 #include "data/Trampa.h"
 #include "data/basDatosListas.h"
 #include "data/basFactories.h"
+#include "entrygrid/FichaAnimalGrilla.h"
+#include "entrygrid/HistoriaGrilla.h"
 #include "entrygrid/VariablesGrilla.h"
 #include "lots/IGrid.h"
 #include "platform/controls/ComboBox.h"
@@ -424,4 +426,20 @@ void frmDatos::cerrarDisposicion()
     // The columns as set, computed ones included, are kept when the grid takes its rows again.
     grdDatos->HoldFields();
     grdDatos->ReBind();
+}
+
+int32_t frmDatos::CrearFichaAnimal(QString& nombre, int sexo, const QDate& nacimiento, int32_t madre, int32_t& padre, int motivo)
+{
+    return FichaAnimalGrilla::CrearFichaAnimal(nombre, sexo, nacimiento, madre, padre, motivo, &gTextoRaza);
+}
+
+void frmDatos::ValidaControlLechero(const QDate& dia)
+{
+    Trampa t(QStringLiteral("ValidaControlLechero"), Objeto);
+    t.paso(0, [&] {
+        const QString lista = HistoriaGrilla::SinControlLechero(dia);
+        if (!lista.isEmpty())
+            dialogs::MsgBox(QStringLiteral("Las cerdas ") + lista + QStringLiteral(" no han tenido control lechero en esta fecha."),
+                            dialogs::vbInformation);
+    });
 }

@@ -69,6 +69,11 @@ public:
     // The list row just added to a table, appended to the column's list; its id (0 on failure).
     int32_t AdicionaDatosCombo(const QString& tabla, int indice, int columna1, int columna2);
 
+    // A newborn's complete record (see FichaAnimalGrilla); its id.
+    int32_t CrearFichaAnimal(QString& nombre, int sexo, const QDate& nacimiento, int32_t madre, int32_t& padre, int motivo);
+    // Tells which sows have no milk record on the day.
+    void ValidaControlLechero(const QDate& dia);
+
     // The tab dispatch: lays the grid out for the selected kind, or hands it to its controller.
     void tabDatos_Click();
 

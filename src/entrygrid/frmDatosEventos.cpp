@@ -464,8 +464,10 @@ void frmDatos::grdDatos_OnAddNew()
             for (int col = 6; col <= 30; ++col)
                 poner(col, Variant(0));
         } else if (kind == QStringLiteral("Visitas")) {
-            poner(0, m_estado.iUltimoTecnico);
-            poner(1, m_estado.iUltimoSocio);
+            if (!m_estado.iUltimoTecnico.sinValor())
+                poner(0, m_estado.iUltimoTecnico);
+            if (!m_estado.iUltimoSocio.sinValor())
+                poner(1, m_estado.iUltimoSocio);
         } else if (kind == QStringLiteral("Usuarios")) {
             poner(QStringLiteral("Modificado"), Variant(Fecha::ahora()));
             poner(QStringLiteral("GuidUsuario"), Variant(basFunciones::GenerarGuid()));

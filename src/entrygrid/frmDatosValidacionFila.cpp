@@ -6,17 +6,18 @@
 
 #include "animals/CAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
+#include "animals/frmAnimal.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
 #include "data/basDatosListas.h"
 #include "data/basDatosRaza.h"
 #include "entrygrid/ReglasGrilla.h"
 #include "entrygrid/RegistrosDerivados.h"
-#include "entrygrid/VentanasVecinas.h"
 #include "events/CDesteteCamada.h"
 #include "events/CPesaje.h"
 #include "events/DiaEvento.h"
 #include "events/basCamada.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/grid/Column.h"
@@ -220,8 +221,17 @@ void frmDatos::derivadosPartos()
         }
         RegistrosDerivados::RegistrarCurativa(cerda, m_estado.Diagnostico, dia);
     }
+    // An animal was saved with the row (a piglet): an open animal window lists it and shows the sow.
     if (gRegistroGrabado) {
-        VentanasVecinas::animalGrabado(cerda);
+        if (frmAnimal* ficha = frmAnimal::abierta()) {
+            ficha->LeeIdentificaciones();
+            if (auto* selector = ficha->findChild<controls::ComboBox*>(QStringLiteral("cboIdentifica")))
+                for (int i = 0; i < selector->ListCount(); ++i)
+                    if (selector->ItemData(i) == cerda) {
+                        selector->setListIndex(i);
+                        break;
+                    }
+        }
         unsetCursor();
     }
 }

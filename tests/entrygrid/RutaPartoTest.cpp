@@ -7,7 +7,6 @@
 
 #include "data/ModoCliente.h"
 #include "entrygrid/VariablesGrilla.h"
-#include "entrygrid/VentanasVecinas.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
@@ -151,8 +150,6 @@ TEST_F(RutaParto, UnaEscrituraQueFallaDeshaceLosRegistrosDeLaFila)
 TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
 {
     gModoNubrecia = true;
-    int avisada = 0;
-    VentanasVecinas::registrarAnimalGrabado([&](int32_t id) { avisada = id; });
     abrir("PartosCamada");
     EXPECT_FALSE(grilla().Columns(7).Visible()) << "the litter's weight is the sum of its piglets'";
     ASSERT_TRUE(escribir(0, m_dia));
@@ -179,13 +176,11 @@ TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
     ASSERT_TRUE(escribir(5, "0"));
     ASSERT_TRUE(salirDeFila());
     gModoNubrecia = false;
-    VentanasVecinas::registrarAnimalGrabado({});
 
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDMadre = ? AND IDPadre = ?", {m_luna, m_tito}), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE Nombre = 'Luna.2.1' AND Sexo = 0"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CamadaCria WHERE IDCamada = ? AND IDParto = 2", {m_anterior + 1}), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Pesajes p JOIN Animales a ON a.IDAnimal = p.IDAnimal WHERE a.IDMadre = ?", {m_luna}), 2);
-    EXPECT_EQ(avisada, m_luna) << "an open animal window is told to show the sow";
 }
 
 } // namespace
