@@ -220,8 +220,9 @@ void frmDatos::Form_Activate()
 {
     Trampa t(QStringLiteral("Form_Activate"), Objeto);
     t.paso(1, [&] { gFilaCopia = 0; });
-    // A row being edited keeps its place: the kind is laid out again only between rows.
-    if (grdDatos->DataChanged())
+    // A row being edited keeps its place: the kind is laid out again only between rows, never in
+    // the middle of a grid event.
+    if (ocupada())
         return;
     t.paso(2, [&] {
         if (tabDatos->TabsCount() == 0)

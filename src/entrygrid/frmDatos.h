@@ -158,6 +158,8 @@ private:
     void validarMuerteCamada(int col);
     void ConfirmarPasswordUsuario();
     void fConfirmPassword_Aceptar(QString& pPassword);
+    // True while the grid is in the middle of an edit, an event or a row's action.
+    bool ocupada() const;
     // Ends the action of a row being written: kept when the row was written, undone otherwise.
     void terminarAccionFila(bool escrita);
 
@@ -225,5 +227,8 @@ private:
     std::unique_ptr<AccionUsuario> m_accionFila;
     // The column whose drop-down list was used, while its value reaches the cell.
     int m_colSeleccion = -1;
+    // Grid events being handled: the kind is not laid out again in the middle of one (a check
+    // that lets pending window messages through may activate the window).
+    int m_enEvento = 0;
     bool m_cargada = false;
 };

@@ -46,6 +46,18 @@ constexpr int TablaCapitalizacion = 27;
 constexpr int TablaHistoricoDron = 51;
 constexpr int TablaUsuario = 127;
 
+// Marks a grid event as being handled for its duration.
+class EnEvento {
+public:
+    explicit EnEvento(int& n) : m_n(n) { ++m_n; }
+    ~EnEvento() { --m_n; }
+    EnEvento(const EnEvento&) = delete;
+    EnEvento& operator=(const EnEvento&) = delete;
+
+private:
+    int& m_n;
+};
+
 bool esUna(const QString& clave, std::initializer_list<const char*> claves)
 {
     for (const char* c : claves)
@@ -141,6 +153,11 @@ bool frmDatos::esLista(int col) const
         && (items.Presentation() == grid::dbgComboBox || items.Presentation() == grid::dbgSortedComboBox);
 }
 
+bool frmDatos::ocupada() const
+{
+    return m_enEvento > 0 || m_accionFila || grdDatos->EditActive() || grdDatos->DataChanged();
+}
+
 void frmDatos::enfocar()
 {
     if (isVisible())
@@ -164,6 +181,7 @@ void frmDatos::terminarAccionFila(bool escrita)
 
 void frmDatos::grdDatos_BeforeColEdit(int col, int tecla, bool& cancel)
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_BeforeColEdit"), Objeto);
@@ -235,6 +253,7 @@ void frmDatos::chequearSeleccion(int col)
 
 void frmDatos::grdDatos_BeforeColUpdate(int col, bool& cancel)
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_BeforeColUpdate"), Objeto);
@@ -339,6 +358,7 @@ void frmDatos::validarMuerteCamada(int col)
 
 void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     // A write left open by an earlier failure is undone before this row's action begins.
@@ -382,6 +402,7 @@ void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
 
 void frmDatos::grdDatos_AfterUpdate()
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno()) {
         terminarAccionFila(true);
         return;
@@ -400,6 +421,7 @@ void frmDatos::grdDatos_AfterUpdate()
 
 void frmDatos::grdDatos_AfterInsert()
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     if (clave() == QStringLiteral("Insumos"))
@@ -416,6 +438,7 @@ void frmDatos::grdDatos_Error(int, int&)
 
 void frmDatos::grdDatos_BeforeDelete(bool& cancel)
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     terminarAccionFila(false);
@@ -453,6 +476,7 @@ void frmDatos::grdDatos_BeforeDelete(bool& cancel)
 
 void frmDatos::grdDatos_OnAddNew()
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_OnAddNew"), Objeto);
@@ -559,10 +583,10 @@ void frmDatos::grdDatos_LostFocus()
     // another window taking the focus does not. A row still being typed is kept: it is neither
     // written nor lost behind the user's back.
     QWidget* foco = QApplication::focusWidget();
-    if (QApplication::activeModalWidget() || !foco || foco->window() != this || grdDatos->DataChanged() || grdDatos->EditActive())
+    if (QApplication::activeModalWidget() || !foco || foco->window() != this || ocupada())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (grdDatos->DataChanged() || grdDatos->EditActive() || TieneGridExterno() || m_estado.bDialogoAbierto)
+        if (ocupada() || TieneGridExterno() || m_estado.bDialogoAbierto)
             return;
         grdDatos->ReBind();
         tabDatos_Click();
@@ -573,6 +597,7 @@ void frmDatos::grdDatos_LostFocus()
 
 void frmDatos::grdDatos_ButtonClick(int)
 {
+    const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_ButtonClick"), Objeto);
