@@ -4,6 +4,7 @@
 #include "FincaGrilla.h"
 
 #include "animals/EstadoVentanaAnimal.h"
+#include "data/ModoCliente.h"
 #include "entrygrid/RegistrosDerivados.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
@@ -342,6 +343,87 @@ TEST_F(Derivados, NumeracionYDatosDeUnaCamadaNueva)
     EXPECT_EQ(valor("SELECT IDParto FROM Camada WHERE IDCamada = 61").toLong(), 2);
     EXPECT_EQ(valor("SELECT IDParto FROM Camada WHERE IDCamada = 62").toLong(), 3);
     EXPECT_EQ(valor("SELECT PesoAlNacer FROM Camada WHERE IDCamada = 62").toDouble(), 0.0) << "no birth weight set for the farm";
+}
+
+} // namespace
+
+namespace {
+
+class CriasDelModoCliente : public Derivados {
+protected:
+    void SetUp() override
+    {
+        Derivados::SetUp();
+        gModoNubrecia = true;
+        m_madre = hembra("Madre");
+        parto(m_madre, 1, D.addDays(-20));
+        m_camada = camada(m_madre, D.addDays(-20), 3);
+        for (int i = 0; i < 3; ++i) {
+            m_crias[i] = macho(QString("L%1").arg(i + 1), D.addDays(-20), false);
+            ejecutar("INSERT INTO CamadaCria (IDCamada, IDParto, IDCria) VALUES (?, 1, ?)", {m_camada, m_crias[i]});
+        }
+    }
+    void TearDown() override
+    {
+        gModoNubrecia = false;
+        Derivados::TearDown();
+    }
+    // The picker's script: tick the piglets of these rows (the tick column of the kind: 4 for
+    // deaths, 3 otherwise), then press the button.
+    void marcar(std::vector<int> filas, const QString& boton, int columnaMarca = 4)
+    {
+        Guion::alPreguntar([this, filas, columnaMarca](const dialogs::Pregunta& p) {
+            if (p.tipo != "Ventana" || p.texto != "frmDetalleCamada")
+                return;
+            auto* g = ventana().findChild<grid::DataGrid*>("grdCrias");
+            ASSERT_NE(g, nullptr);
+            EXPECT_EQ(g->RecordCount(), 3);
+            for (int fila : filas) {
+                g->setRow(fila);
+                g->alternarCasilla(columnaMarca);
+            }
+            g->confirmarFila();
+        });
+        Guion::encolar("Ventana", boton);
+    }
+    int m_madre = 0, m_camada = 0, m_crias[3] = {};
+};
+
+TEST_F(CriasDelModoCliente, LosLechonesMarcadosComoMuertosSalenDeLaFinca)
+{
+    abrir("MuerteCamada");
+    ASSERT_TRUE(escribir(0, D));
+    ASSERT_TRUE(elegir(1, "Madre"));
+    ASSERT_TRUE(elegir(3, "Aborto"));
+    // Closing the picker without accepting refuses the count.
+    Guion::encolar("Ventana", "");
+    EXPECT_FALSE(escribir(4, "2"));
+    marcar({0, 2}, "cmdAceptar");
+    ASSERT_TRUE(escribir(4, "2"));
+    Guion::alPreguntar({});
+    ASSERT_TRUE(salirDeFila());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM MuerteCamada WHERE IDCamada = ? AND NumeroLechonesMuertos = 2", {m_camada}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM SalidaAnimales WHERE IDMotivoSalida = 2 AND IDDiagnostico = 19"), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDAnimal IN (?, ?) AND Presente = 0", {m_crias[0], m_crias[2]}), 2);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDAnimal = ? AND Presente <> 0", {m_crias[1]}), 1);
+}
+
+TEST_F(CriasDelModoCliente, LosLechonesMarcadosDeUnAteteQuedanLigadosAlAtete)
+{
+    const int recibe = hembra("Recibe");
+    parto(recibe, 1, D.addDays(-18));
+    camada(recibe, D.addDays(-18), 8);
+    abrir("Atetes");
+    ASSERT_TRUE(escribir(0, D));
+    ASSERT_TRUE(elegir(1, "Madre"));
+    ASSERT_TRUE(elegir(3, "Recibe"));
+    marcar({1}, "cmdAceptar", 3);
+    ASSERT_TRUE(escribir(5, "1"));
+    Guion::alPreguntar({});
+    const Variant atete = grilla().Columns("IDAtete").Value();
+    ASSERT_TRUE(salirDeFila());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM AteteCria WHERE IDAtete = ? AND IDCria = ?", {atete, m_crias[1]}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Atetes WHERE IDAtete = ?", {atete}), 1) << "the cross-fostering keeps the number its piglets carry";
 }
 
 } // namespace
