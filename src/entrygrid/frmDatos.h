@@ -160,6 +160,8 @@ private:
     void fConfirmPassword_Aceptar(QString& pPassword);
     // True while the grid is in the middle of an edit, an event or a row's action.
     bool ocupada() const;
+    // An open animal window lists the animals again and shows the sow.
+    void mostrarEnFicha(int32_t cerda);
     // Ends the action of a row being written: kept when the row was written, undone otherwise.
     void terminarAccionFila(bool escrita);
 
@@ -230,5 +232,7 @@ private:
     // Grid events being handled: the kind is not laid out again in the middle of one (a check
     // that lets pending window messages through may activate the window).
     int m_enEvento = 0;
+    // The sow an open animal window is to show once her farrowing row is written (0: none).
+    int32_t m_cerdaParaFicha = 0;
     bool m_cargada = false;
 };

@@ -8,6 +8,7 @@
 // what its checks wrote.
 #include "entrygrid/frmDatos.h"
 
+#include "animals/frmAnimal.h"
 #include "common/RegistroEliminado.h"
 #include "common/basCombos.h"
 #include "data/AccionUsuario.h"
@@ -23,6 +24,7 @@
 #include "events/CAtete.h"
 #include "events/DiaEvento.h"
 #include "inventory/basKardex.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -364,6 +366,7 @@ void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
     // A write left open by an earlier failure is undone before this row's action begins.
     terminarAccionFila(false);
     m_accionFila = std::make_unique<AccionUsuario>();
+    m_cerdaParaFicha = 0;
     Trampa t(QStringLiteral("grdDatos_BeforeUpdate"), Objeto);
     const QString kind = clave();
     static const QHash<QString, int> columnas = {
@@ -417,6 +420,25 @@ void frmDatos::grdDatos_AfterUpdate()
             basFunciones::ActualizarElemento(m_estado.sInsumoActual, valor(QStringLiteral("DescripcionTratamiento")).toString());
     });
     terminarAccionFila(true);
+    if (m_cerdaParaFicha) {
+        mostrarEnFicha(m_cerdaParaFicha);
+        m_cerdaParaFicha = 0;
+    }
+}
+
+void frmDatos::mostrarEnFicha(int32_t cerda)
+{
+    frmAnimal* ficha = frmAnimal::abierta();
+    auto* selector = ficha ? ficha->findChild<controls::ComboBox*>(QStringLiteral("cboIdentifica")) : nullptr;
+    if (!selector)
+        return;
+    ficha->LeeIdentificaciones();
+    for (int i = 0; i < selector->ListCount(); ++i)
+        if (selector->ItemData(i) == cerda) {
+            selector->setListIndex(i);
+            ficha->cboIdentifica_LostFocus();
+            return;
+        }
 }
 
 void frmDatos::grdDatos_AfterInsert()
@@ -430,6 +452,7 @@ void frmDatos::grdDatos_AfterInsert()
 
 void frmDatos::grdDatos_Error(int, int&)
 {
+    m_cerdaParaFicha = 0;
     // The row or the deletion did not reach the farm file: what its checks wrote goes too.
     terminarAccionFila(false);
 }

@@ -6,7 +6,6 @@
 
 #include "animals/CAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
-#include "animals/frmAnimal.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
 #include "data/basDatosListas.h"
@@ -17,7 +16,6 @@
 #include "events/CPesaje.h"
 #include "events/DiaEvento.h"
 #include "events/basCamada.h"
-#include "platform/controls/ComboBox.h"
 #include "platform/db/Recordset.h"
 #include "platform/dialogs/MsgBox.h"
 #include "platform/grid/Column.h"
@@ -221,17 +219,10 @@ void frmDatos::derivadosPartos()
         }
         RegistrosDerivados::RegistrarCurativa(cerda, m_estado.Diagnostico, dia);
     }
-    // An animal was saved with the row (a piglet): an open animal window lists it and shows the sow.
+    // An animal was saved with the row (a piglet): an open animal window shows the sow once the
+    // row itself is written, with the parity it adds.
     if (gRegistroGrabado) {
-        if (frmAnimal* ficha = frmAnimal::abierta()) {
-            ficha->LeeIdentificaciones();
-            if (auto* selector = ficha->findChild<controls::ComboBox*>(QStringLiteral("cboIdentifica")))
-                for (int i = 0; i < selector->ListCount(); ++i)
-                    if (selector->ItemData(i) == cerda) {
-                        selector->setListIndex(i);
-                        break;
-                    }
-        }
+        m_cerdaParaFicha = cerda;
         unsetCursor();
     }
 }

@@ -5,7 +5,10 @@
 // record) in one action.
 #include "FincaGrilla.h"
 
+#include "animals/frmAnimal.h"
 #include "data/ModoCliente.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/TabStrip.h"
 #include "entrygrid/VariablesGrilla.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
@@ -149,6 +152,11 @@ TEST_F(RutaParto, UnaEscrituraQueFallaDeshaceLosRegistrosDeLaFila)
 
 TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
 {
+    // The sow's record is open while her farrowing is typed.
+    std::unique_ptr<frmAnimal> ficha(frmAnimal::AbrirFichaPorID(m_luna));
+    auto* paridades = ficha->findChild<controls::TabStrip*>("tabHistoria");
+    ASSERT_TRUE(paridades);
+    EXPECT_LT(paridades->indiceDeClave("Parto02"), 0);
     gModoNubrecia = true;
     abrir("PartosCamada");
     EXPECT_FALSE(grilla().Columns(7).Visible()) << "the litter's weight is the sum of its piglets'";
@@ -181,6 +189,12 @@ TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE Nombre = 'Luna.2.1' AND Sexo = 0"), 1);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CamadaCria WHERE IDCamada = ? AND IDParto = 2", {m_anterior + 1}), 3);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Pesajes p JOIN Animales a ON a.IDAnimal = p.IDAnimal WHERE a.IDMadre = ?", {m_luna}), 2);
+    // The piglets saved with the row: the open animal window lists them and shows the sow with
+    // her new parity.
+    EXPECT_GE(paridades->indiceDeClave("Parto02"), 0);
+    EXPECT_EQ(ficha->findChild<controls::ComboBox*>("cboIdentifica")->ItemData(
+                  ficha->findChild<controls::ComboBox*>("cboIdentifica")->ListIndex()),
+              m_luna);
 }
 
 } // namespace

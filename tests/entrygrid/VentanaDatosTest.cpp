@@ -20,6 +20,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -254,6 +255,11 @@ TEST_F(VentanaDatos, LosDialogosDeLaRejillaCabenEnSuTamano)
     crias.TipoGridCria = 1;
     crias.setIDCamada(1);
     EXPECT_TRUE(disenoCorrecto(&crias));
+    const QString carpeta = QStringLiteral(HATORIS_CARPETA_CAPTURAS);
+    QDir().mkpath(carpeta);
+    aborto.grab().save(carpeta + "/frmDatosAborto.png");
+    detalle.grab().save(carpeta + "/frmDetalleParto.png");
+    crias.grab().save(carpeta + "/frmDetalleCamada.png");
 }
 
 } // namespace
