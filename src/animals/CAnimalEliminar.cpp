@@ -52,7 +52,19 @@ constexpr Paso Pasos[] = {
     {31, "GuidControlLechero", "IDAnimal = ?", false},
     {33, "GuidCurativa", "IDAnimal = ?", true},
     {105, "GuidPreventivaAplicada", "IDAnimal = ?", true},
+    {0, "GuidAborto", "IDAnimal = ?", false},
+    {36, "GuidDestete", "IDAnimal = ?", false},
     // Supply exits stay: the supplies were used, and the stock must keep counting them.
+};
+
+// Tables that are not synchronised: their rows go with no deletion record.
+struct PasoLocal {
+    const char* tabla;
+    const char* condicion;
+};
+constexpr PasoLocal PasosLocales[] = {
+    {"ControlMastitis", "IDAnimal = ?"},
+    {"TransferenciaEmbriones", "IDAnimal = ?"},
 };
 
 } // namespace
@@ -107,6 +119,17 @@ bool CAnimal::EliminarAnimal(int idAnimal)
         hecho = false;
         if (!t.paso(0, [&] {
                 hecho = basDatos::EjecutarEnAccion(*bd, "DELETE FROM " + tabla + " WHERE " + condicion, id);
+            })
+            || !hecho)
+            return false;
+    }
+    for (const PasoLocal& p : PasosLocales) {
+        bool hecho = false;
+        if (!t.paso(0, [&] {
+                hecho = basDatos::EjecutarEnAccion(*bd,
+                                                   "DELETE FROM " + db::citarIdentificador(QString::fromLatin1(p.tabla))
+                                                       + " WHERE " + QString::fromLatin1(p.condicion),
+                                                   id);
             })
             || !hecho)
             return false;

@@ -42,6 +42,8 @@ const Tabla Tablas[] = {
     {"SalidaAnimales", "GuidAnimalSalida", "IDAnimal = 100"},
     {"AnimalValorizacion", "GuidAnimalValorizacion", "IDAnimal = 100"},
     {"Trazabilidad", "GuidTrazabilidad", "IDAnimal = 100"},
+    {"Abortos", "GuidAborto", "IDAnimal = 100"},
+    {"Destetes", "GuidDestete", "IDAnimal = 100"},
 };
 
 class EliminarAnimalTest : public FincaPrueba {
@@ -90,6 +92,9 @@ protected:
                     "(200, 2024, 1, 450)");
         c->ejecutar("INSERT INTO Trazabilidad (IDAnimal, NombreFinca, FechaEntrada) VALUES (100, 'La Granja', "
                     "'2023-01-01 00:00:00'), (200, 'La Granja', '2021-01-01 00:00:00')");
+        c->ejecutar("INSERT INTO Abortos (IDAnimal, Aborto, Fecha) VALUES (100, 1, '2023-11-01 00:00:00'), "
+                    "(200, 1, '2021-11-01 00:00:00')");
+        c->ejecutar("INSERT INTO Destetes (IDAnimal, Fecha) VALUES (100, '2024-02-01 00:00:00'), (200, '2022-02-01 00:00:00')");
     }
 
     std::set<QString> guids(const QString& tabla, const QString& columna, const QString& condicion)

@@ -230,6 +230,41 @@ TEST_F(Derivados, FilasDeCamadaYDeTransferencia)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CaloresServicios"), 1);
 }
 
+// What a reproduction row leaves empty is written as the row's kind fills it.
+TEST_F(Derivados, LasFilasDeReproduccionLlenanLoQueQuedaVacio)
+{
+    const int luna = hembra("Luna");
+    const int tito = macho("Tito");
+    abrir("Calores");
+    ASSERT_TRUE(escribir(0, D));
+    ASSERT_TRUE(elegir(1, "Luna"));
+    ASSERT_TRUE(elegir(2, "Tito"));
+    ASSERT_TRUE(salirDeFila());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM CaloresServicios WHERE IDAnimal = ? AND IDToro = ? AND Observaciones = 'Ninguna'",
+                     {luna, tito}),
+              1);
+
+    // A pregnancy check of a sow never served, its method left empty: the check's own, with no
+    // days of gestation.
+    const int mora = hembra("Mora");
+    abrir("Palpaciones");
+    ASSERT_TRUE(escribir(0, D));
+    ASSERT_TRUE(elegir(1, "Mora"));
+    ASSERT_TRUE(salirDeFila()) << preguntas().join("|").toStdString();
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Palpaciones WHERE IDAnimal = ? AND EstimarPorPalpacion <> 0 AND DiasGestacion = 0",
+                     {mora}),
+              1);
+
+    // A castration is the boar's own date.
+    const int capon = macho("Capón", QDate(2024, 1, 1), false);
+    abrir("Castraciones");
+    grilla().setRow(0);
+    ASSERT_EQ(grilla().Columns(0).Value().toLong(), capon);
+    ASSERT_TRUE(escribir(2, D));
+    ASSERT_TRUE(salirDeFila());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDAnimal = ? AND FechaCastracion = ?", {capon, dia(D)}), 1);
+}
+
 TEST_F(Derivados, LaCamadaNuevaDeUnAteteQuedaAunqueLaFilaSeAbandone)
 {
     parametro("PesoNacimientoLechones", "1.456");
