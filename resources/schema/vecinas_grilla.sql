@@ -2,24 +2,6 @@
 -- form the grid needs until their owners bring their own (a table created earlier by its owner
 -- is kept as it is), and the template rows that the grid's records write by number.
 
-CREATE TABLE IF NOT EXISTS Destetes (
-    IDDestete INTEGER PRIMARY KEY AUTOINCREMENT,
-    IDAnimal INTEGER,
-    Fecha DATETIME,
-    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidDestete VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
-);
-
-CREATE TABLE IF NOT EXISTS AteteCria (
-    IDAteteCria INTEGER PRIMARY KEY AUTOINCREMENT,
-    IDAtete INTEGER,
-    IDCria INTEGER,
-    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidAteteCria VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
-);
-
 CREATE TABLE IF NOT EXISTS TransferenciaEmbriones (
     IDTransferencia INTEGER PRIMARY KEY AUTOINCREMENT,
     Fecha DATETIME,
@@ -115,15 +97,6 @@ CREATE TABLE IF NOT EXISTS VisitasTecnicas (
     GuidVisitaTecnica VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 
-CREATE TABLE IF NOT EXISTS TolvaneDispositivo (
-    IDTolvaneDispositivo INTEGER PRIMARY KEY AUTOINCREMENT,
-    Imei VARCHAR(50) COLLATE NOCASE,
-    TipoDispositivo INTEGER,
-    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
-    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
-    GuidTolvaneDispositivo VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
-);
-
 CREATE TABLE IF NOT EXISTS TipoDispositivo (
     IDTipoDispositivo INTEGER PRIMARY KEY,
     Descripcion VARCHAR(50)
@@ -157,16 +130,6 @@ CREATE TABLE IF NOT EXISTS Capitalizacion (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidCapitalizacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
-
--- The piglets of each litter still being raised: born alive, plus those fostered in, less those
--- fostered out and those that died.
-CREATE VIEW IF NOT EXISTS cns_lechonesCriados AS
-SELECT c.IDAnimal AS idanimal, c.IDCamada AS idcamada,
-       coalesce(c.NacidosVivos, 0)
-       + coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaRecibe = c.IDCamada), 0)
-       - coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaEntrega = c.IDCamada), 0)
-       - coalesce((SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m WHERE m.IDCamada = c.IDCamada), 0) AS destetos
-FROM Camada c;
 
 -- The diagnosis that the last farrowing type with a health record writes, and the uterus finding
 -- of a reabsorption or an abortion mark.

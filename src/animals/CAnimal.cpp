@@ -16,7 +16,6 @@
 #include <cmath>
 
 bool gAnimalNuevo = false;
-bool gDatosModificados = false;
 bool gMicrochipModificado = false;
 bool gRegistroGrabado = false;
 int gTipoMovimiento = 0;

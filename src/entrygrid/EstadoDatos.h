@@ -13,12 +13,12 @@
 #include <vector>
 
 class IGrid;
+namespace grid {
+class XArrayDB;
+}
 namespace db {
 class Recordset;
 }
-
-// One chosen piglet of a picker window: its cells in the picker's column order.
-using FilaCria = std::vector<Variant>;
 
 struct EstadoDatos {
     // The controller that serves the grid, or none while the window's own handlers do.
@@ -43,8 +43,9 @@ struct EstadoDatos {
     int DiasGestacion = 0;
     // Diagnosis of the curative record written for a farrowing.
     int Diagnostico = 0;
-    // The piglets chosen in the last piglet window of the client mode.
-    std::vector<FilaCria> oArrayCrias;
+    // The piglets chosen in the last piglet window of the client mode, one row each in the
+    // window's column order; none before the first.
+    std::shared_ptr<grid::XArrayDB> oArrayCrias;
     // Foetal age and remarks of the abortion picked in the farrowing grid.
     int iEdadFeto = 0;
     QString sObservacionesAborto;

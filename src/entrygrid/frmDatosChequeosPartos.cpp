@@ -90,7 +90,7 @@ void frmDatos::seleccionPartos(int col)
     aborto.txtEdadAborto->setText(QString::number(m_estado.iEdadFeto));
     m_estado.bDialogoAbierto = true;
     VentanaModal::mostrar(aborto);
-    m_estado.iEdadFeto = static_cast<int>(std::nearbyint(DiaEvento::numero(aborto.edad())));
-    m_estado.sObservacionesAborto = aborto.observaciones();
+    m_estado.iEdadFeto = static_cast<int>(std::nearbyint(DiaEvento::numero(aborto.txtEdadAborto->text())));
+    m_estado.sObservacionesAborto = aborto.txtObservaciones->text();
     m_estado.bDialogoAbierto = false;
 }

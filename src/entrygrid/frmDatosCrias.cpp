@@ -10,10 +10,12 @@
 #include "data/basDatosListas.h"
 #include "entrygrid/ReglasGrilla.h"
 #include "entrygrid/VariablesGrilla.h"
+#include "events/basCamada.h"
 #include "events/frmDetalleCamada.h"
 #include "events/frmDetalleParto.h"
 #include "platform/grid/Column.h"
 #include "platform/grid/DataGrid.h"
+#include "platform/grid/XArrayDB.h"
 
 namespace {
 
@@ -52,13 +54,13 @@ void frmDatos::elegirCrias(int col, const QString& campo, int tipo, const QStrin
         frmDetalleCamada ventana(this);
         ventana.TipoGridCria = tipo;
         ventana.CantidadChequeable = entero(col);
-        ventana.setIDCamada(grdDatos->Columns(columnaCamada).Value().sinValor() ? 0 : grdDatos->Columns(columnaCamada).Value().toInt32());
+        ventana.IDCamada = grdDatos->Columns(columnaCamada).Value().sinValor() ? 0 : grdDatos->Columns(columnaCamada).Value().toInt32();
         VentanaModal::mostrar(ventana);
-        if (ventana.DialogResult() != 1) {
+        if (ventana.DialogResult != 1) {
             gFilaInvalida = true;
             return;
         }
-        m_estado.oArrayCrias = ventana.ArrayResultado();
+        m_estado.oArrayCrias = ventana.ArrayResultado;
     });
 }
 
@@ -79,9 +81,9 @@ void frmDatos::ValidaCrearCrias(int col)
         ventana.setNumeroHijos(entero(col));
         VentanaModal::mostrar(ventana);
         // Closed without accepting: the count stands and the earlier piglets stay chosen.
-        if (ventana.DialogResult() != 1)
+        if (ventana.DialogResult != 1)
             return;
-        m_estado.oArrayCrias = ventana.resultado();
+        m_estado.oArrayCrias = ventana.MyArray;
         AsignarPesoCrias();
     });
 }
@@ -90,8 +92,8 @@ void frmDatos::AsignarPesoCrias()
 {
     // The litter's birth weight in the client mode is the total of the piglets weighed.
     double total = 0;
-    for (const auto& cria : m_estado.oArrayCrias)
-        if (cria.size() > 2 && !cria[2].toString().isEmpty())
-            total += ReglasGrilla::numero(cria[2]).value_or(0.0);
+    if (const auto& crias = m_estado.oArrayCrias)
+        for (int fila = crias->LowerBound(1); fila <= crias->UpperBound(1); ++fila)
+            total += ReglasGrilla::numero(crias->Value(fila, basCamada::DetalleParto::Peso)).value_or(0.0);
     poner(QStringLiteral("PesoAlNacer"), Variant(total));
 }

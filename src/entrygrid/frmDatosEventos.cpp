@@ -420,6 +420,7 @@ void frmDatos::grdDatos_AfterUpdate()
             basFunciones::ActualizarElemento(m_estado.sInsumoActual, valor(QStringLiteral("DescripcionTratamiento")).toString());
     });
     terminarAccionFila(true);
+    m_estado.oArrayCrias.reset();
     if (m_cerdaParaFicha) {
         mostrarEnFicha(m_cerdaParaFicha);
         m_cerdaParaFicha = 0;
@@ -504,6 +505,8 @@ void frmDatos::grdDatos_OnAddNew()
         return;
     Trampa t(QStringLiteral("grdDatos_OnAddNew"), Objeto);
     const QString kind = clave();
+    // The piglets chosen for another row are not this row's.
+    m_estado.oArrayCrias.reset();
     t.paso(1, [&] {
         if (kind == QStringLiteral("Atetes")) {
             poner(QStringLiteral("IDAtete"), Variant(CAtete::ObtenerSiguienteID()));

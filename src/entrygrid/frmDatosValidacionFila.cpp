@@ -86,6 +86,8 @@ void frmDatos::ValidaFila(int columnas)
     }
     if (gFilaInvalida)
         return;
+    // The ticked piglets of a litter event: all written, or the row is refused and undoes them.
+    bool crias = true;
     t.paso(2, [&] {
         if (kind == QStringLiteral("PartosCamada") || kind == QStringLiteral("Partos")) {
             derivadosPartos();
@@ -100,15 +102,17 @@ void frmDatos::ValidaFila(int columnas)
         } else if (kind == QStringLiteral("Transferencia")) {
             RegistrosDerivados::ServicioTransferencia(entero(1), entero(2), fecha(0));
         } else if (kind == QStringLiteral("Atetes")) {
-            basCamada::CrearCriasAtetarArray(entero(7), DiaEvento::texto(fecha(0)), m_estado.oArrayCrias);
+            crias = basCamada::CrearCriasAtetarArray(entero(7), DiaEvento::texto(fecha(0)), m_estado.oArrayCrias.get());
         } else if (kind == QStringLiteral("MuerteCamada")) {
-            basCamada::CrearMuerteCamadaArray(DiaEvento::texto(fecha(0)), entero(3), m_estado.oArrayCrias);
+            crias = basCamada::CrearMuerteCamadaArray(DiaEvento::texto(fecha(0)), entero(3), m_estado.oArrayCrias.get());
         } else if (kind == QStringLiteral("DesteteCamada")) {
-            basCamada::CrearDesteteCamadaArray(DiaEvento::texto(fecha(0)), entero(2), m_estado.oArrayCrias);
+            crias = basCamada::CrearDesteteCamadaArray(DiaEvento::texto(fecha(0)), entero(2), m_estado.oArrayCrias.get());
         } else if (kind == QStringLiteral("DesteteIndividual")) {
             CrearDatosDestete();
         }
     });
+    if (!crias)
+        gFilaInvalida = true;
 }
 
 // --- heats, services, pregnancy checks --------------------------------------------------------
@@ -208,7 +212,9 @@ void frmDatos::derivadosPartos()
     const QDate dia = fecha(0);
     const int tipo = entero(2);
     if (tipo == TipoPartoNormal) {
-        basCamada::CrearCriasCamadaArray(cerda, entero(13), dia, entero(12), entero(10), m_estado.oArrayCrias);
+        // Piglets that could not all be written refuse the row, which undoes them.
+        if (!basCamada::CrearCriasCamadaArray(cerda, entero(13), dia, entero(12), entero(10), m_estado.oArrayCrias.get()))
+            gFilaInvalida = true;
     } else if (tipo >= TipoAborto && tipo <= 7) {
         if (tipo == TipoAborto) {
             // The farrowing row carries no sex of the foetus; the mummified count stands for it.
@@ -354,5 +360,8 @@ void frmDatos::CrearDatosDestete()
             pesaje.Guardar();
         });
     }
-    t.paso(1, [&] { CDesteteCamada::Predeterminado().DestetarCamada(id, DiaEvento::texto(dia), peso); });
+    t.paso(1, [&] {
+        if (!CDesteteCamada::Predeterminado().DestetarCamada(id, DiaEvento::texto(dia), peso))
+            gFilaInvalida = true;
+    });
 }

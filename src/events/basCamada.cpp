@@ -1,136 +1,209 @@
 #include "events/basCamada.h"
 
 #include "animals/CAnimal.h"
-#include "data/ConexionesAbiertas.h"
+#include "animals/CSalidaAnimal.h"
+#include "common/TextoNumerico.h"
+#include "data/AccionUsuario.h"
+#include "data/IDataBase.h"
 #include "data/Trampa.h"
+#include "data/basFactories.h"
+#include "events/CAteteCria.h"
+#include "events/CCalorServicio.h"
+#include "events/CCamadaCria.h"
 #include "events/CPesaje.h"
+#include "events/CriasCamada.h"
 #include "events/DiaEvento.h"
 #include "platform/core/Fecha.h"
+#include "platform/grid/XArrayDB.h"
+
+#include <cmath>
+#include <functional>
 
 namespace basCamada {
 
 namespace {
 
-const QString Modulo = QStringLiteral("basCamada");
-constexpr int MotivoMuerte = 2;
+const QString Objeto = QStringLiteral("basCamada");
 
-Variant celda(const std::vector<Variant>& fila, size_t columna)
+// A cell's number: a number, or a text that reads as one; 0 otherwise.
+double numeroDe(const Variant& v)
 {
-    return columna < fila.size() ? fila[columna] : Variant();
+    if (v.sinValor())
+        return 0;
+    if (v.esNumero())
+        return v.toDouble();
+    const QString t = v.toString().trimmed();
+    return TextoNumerico::esNumerico(t) ? t.toDouble() : 0;
 }
 
-bool marcada(const std::vector<Variant>& fila, size_t columna)
+bool tieneNombre(const Variant& v)
 {
-    const Variant v = celda(fila, 0);
-    const Variant tic = celda(fila, columna);
-    return !v.toString().isEmpty() && !tic.sinValor() && tic.toString() != QStringLiteral("0") && tic.toString() != QStringLiteral("False");
+    return !v.sinValor() && !v.toString().isEmpty();
 }
 
-double peso(const std::vector<Variant>& fila, size_t columna)
+// A row of the picker that an operation takes: it names a piglet and its tick is set.
+bool tomada(const grid::XArrayDB& crias, int fila, int columnaNombre, int columnaMarca)
 {
-    return DiaEvento::numero(celda(fila, columna).toString());
+    return tieneNombre(crias.Value(fila, columnaNombre)) && CriasCamada::EstaMarcada(crias.Value(fila, columnaMarca));
 }
 
-void pesar(int32_t animal, const QString& fecha, double kilos)
+// Runs `unaFila` for each row of the array in one user action; each row is written whole (a
+// retried row starts again from nothing). A row that is not written undoes the whole call.
+bool porFila(const QString& procedimiento, const grid::XArrayDB* filas, const std::function<bool(int)>& unaFila)
 {
-    if (kilos <= 0)
-        return;
-    CPesaje p;
-    p.IDAnimal = animal;
-    p.Fecha = fecha;
-    p.Peso = kilos;
-    p.Guardar();
+    if (!filas)
+        return true;
+    AccionUsuario accion;
+    Trampa t(procedimiento, Objeto);
+    for (int fila = filas->LowerBound(1); fila <= filas->UpperBound(1); ++fila) {
+        bool hecha = false;
+        if (!t.paso(1,
+                    [&] {
+                        hecha = false;
+                        AccionUsuario unaCria;
+                        if (unaFila(fila)) {
+                            unaCria.confirmar();
+                            hecha = true;
+                        }
+                    })
+            || !hecha)
+            return false;
+    }
+    return accion.confirmar(t, 2);
 }
 
-void ejecutar(const QString& sql, const db::Parametros& valores)
+bool pesar(int32_t idAnimal, const QDate& dia, double peso)
 {
-    ConexionesAbiertas::dao().Execute(sql, valores, db::BaseDatosDAO::dbFailOnError);
+    if (peso <= 0)
+        return true;
+    CPesaje pesaje;
+    pesaje.IDAnimal = idAnimal;
+    pesaje.Fecha = DiaEvento::texto(dia);
+    pesaje.Peso = peso;
+    return pesaje.Guardar();
+}
+
+struct Cria {
+    QString nombre;
+    bool hembra = true;
+    double peso = 0;
+};
+
+// One piglet of a farrowing: the animal (the one that already bears the name, or a new one), its
+// birth weighing and its link to the litter.
+bool crearCria(const Cria& cria, int32_t idPadre, int32_t idMadre, const QDate& nacimiento, int32_t idCamada,
+               int32_t idParto, bool ingresaAlNacer)
+{
+    auto animal = CAnimal::Predeterminado().BuscarAnimalNombre(cria.nombre, false);
+    if (!animal)
+        return false;
+    animal->NombreAnimal = cria.nombre;
+    animal->NombreFamiliar = cria.nombre;
+    animal->Sexo = cria.hembra;
+    animal->IDPadre = idPadre;
+    animal->IDMadre = idMadre;
+    animal->idMotivoIngreso = 1;
+    animal->setFechaNacimiento(Fecha::crear(nacimiento));
+    animal->setFechaIngresoSistema(Fecha::hoy());
+    if (ingresaAlNacer)
+        animal->setFechaIngresoGranja(Fecha::crear(nacimiento));
+    if (!animal->GrabarAnimal())
+        return false;
+    const auto id = static_cast<int32_t>(std::lround(animal->IDAnimal));
+    if (!pesar(id, nacimiento, cria.peso))
+        return false;
+    CCamadaCria enlace;
+    enlace.IDCria = id;
+    enlace.IDCamada = idCamada;
+    enlace.idParto = idParto;
+    return enlace.Guardar();
 }
 
 } // namespace
 
-void CrearCriasCamadaArray(int32_t idMadre, int32_t idPadre, const QDate& fecha, int32_t idCamada, int32_t parto,
-                           const ArregloCrias& crias)
+bool CrearCriasCamada(int32_t idMadre, const QDate& nacimiento, const DiccionarioCrias& crias, int32_t idCamada,
+                      int32_t idParto)
 {
-    Trampa t(QStringLiteral("CrearCriasCamadaArray"), Modulo);
-    for (const auto& fila : crias) {
-        const QString nombre = celda(fila, 0).toString();
-        const int codigo = static_cast<int>(DiaEvento::numero(celda(fila, 1).toString()));
-        // Mummified, stillborn and absent piglets stay counts of the litter.
-        if (nombre.isEmpty() || (codigo != 0 && codigo != -1))
+    int32_t padre = -1;
+    Trampa t("CrearCriasCamada", Objeto);
+    if (!t.paso(1, [&] { padre = CCalorServicio::Predeterminado().BuscarPadreUltimoServicio(idMadre, nacimiento); }))
+        return false;
+    // The walk ends at an entry without a key; an entry without a name is passed over.
+    std::vector<Cria> nombradas;
+    for (const auto& [clave, datos] : crias) {
+        if (clave.isEmpty())
+            break;
+        if (datos[0].isEmpty())
             continue;
-        if (!t.paso(1, [&] {
-                CAnimal cria;
-                cria.NombreAnimal = nombre;
-                cria.NombreFamiliar = nombre;
-                cria.Sexo = codigo == -1;
-                cria.IDPadre = idPadre;
-                cria.IDMadre = idMadre;
-                cria.idMotivoIngreso = 1;
-                cria.setFechaNacimiento(Fecha::crear(fecha));
-                cria.setFechaIngresoSistema(Fecha::hoy());
-                cria.setFechaIngresoGranja(Fecha::crear(fecha));
-                if (!cria.GrabarAnimal())
-                    return;
-                const int32_t id = static_cast<int32_t>(cria.IDAnimal);
-                ejecutar(QStringLiteral("INSERT INTO CamadaCria (IDCamada, IDParto, IDCria) VALUES (?, ?, ?)"), {idCamada, parto, id});
-                pesar(id, DiaEvento::texto(fecha), peso(fila, 2));
-            }))
-            return;
+        const bool macho = datos[1] == QLatin1String("M") || datos[1] == QLatin1String("MACHO");
+        nombradas.push_back({datos[0], !macho, numeroDe(Variant(datos[2]))});
     }
+    grid::XArrayDB filas(0, static_cast<int>(nombradas.size()) - 1, 0, 0);
+    return porFila("CrearCriasCamada", &filas, [&](int fila) {
+        return crearCria(nombradas[static_cast<size_t>(fila)], padre, idMadre, nacimiento, idCamada, idParto, false);
+    });
 }
 
-void CrearDesteteCamadaArray(const QString& fecha, int32_t, const ArregloCrias& crias)
+bool CrearCriasCamadaArray(int32_t idMadre, int32_t idPadre, const QDate& nacimiento, int32_t idCamada, int32_t idParto,
+                           const grid::XArrayDB* crias)
 {
-    Trampa t(QStringLiteral("CrearDesteteCamadaArray"), Modulo);
-    for (const auto& fila : crias) {
-        if (!marcada(fila, 3))
-            continue;
-        if (!t.paso(1, [&] {
-                CAnimal buscador;
-                auto cria = buscador.BuscarAnimal(static_cast<int>(DiaEvento::numero(celda(fila, 4).toString())), false);
-                cria->sFechaDestete = fecha;
-                if (cria->GrabarAnimal())
-                    pesar(static_cast<int32_t>(cria->IDAnimal), fecha, peso(fila, 2));
-            }))
-            return;
-    }
+    return porFila("CrearCriasCamadaArray", crias, [&](int fila) {
+        const Variant nombre = crias->Value(fila, DetalleParto::Nombre);
+        const Variant sexo = crias->Value(fila, DetalleParto::Sexo);
+        if (!tieneNombre(nombre) || sexo.sinValor())
+            return true;
+        // A mummified, stillborn or absent piglet is no animal of the farm: it stays a count.
+        const double codigo = numeroDe(sexo);
+        if (codigo != DetalleParto::Macho && codigo != DetalleParto::Hembra)
+            return true;
+        const Cria cria{nombre.toString(), codigo == DetalleParto::Hembra,
+                        numeroDe(crias->Value(fila, DetalleParto::Peso))};
+        return crearCria(cria, idPadre, idMadre, nacimiento, idCamada, idParto, true);
+    });
 }
 
-void CrearMuerteCamadaArray(const QString& fecha, int32_t idDiagnostico, const ArregloCrias& crias)
+bool CrearDesteteCamadaArray(const QString& fecha, int32_t idCamada, const grid::XArrayDB* crias)
 {
-    Trampa t(QStringLiteral("CrearMuerteCamadaArray"), Modulo);
-    const Variant dia = DiaEvento::valorDia(fecha);
-    for (const auto& fila : crias) {
-        if (!marcada(fila, 4))
-            continue;
-        const Variant cria = celda(fila, 5);
-        if (!t.paso(1, [&] {
-                // The piglet's exit, its open stay closed and the animal marked gone.
-                ejecutar(QStringLiteral("INSERT INTO SalidaAnimales (IDAnimal, Fecha, IDMotivoSalida, IDDiagnostico, ActaDefuncion, "
-                                        "Observaciones) VALUES (?, ?, ?, ?, ?, ?)"),
-                         {cria, dia, MotivoMuerte, idDiagnostico, celda(fila, 2).toString(), celda(fila, 3).toString()});
-                ejecutar(QStringLiteral("UPDATE Pastoreo SET FechaSalida = ? WHERE IDAnimal = ? AND FechaSalida IS NULL"), {dia, cria});
-                ejecutar(QStringLiteral("UPDATE Animales SET Presente = 0, Fechadesalida = ?, MotivoSalida = ? WHERE IDAnimal = ?"),
-                         {dia, MotivoMuerte, cria});
-            }))
-            return;
-    }
+    const QDate dia = DiaEvento::dia(fecha);
+    return porFila("CrearDesteteCamadaArray", crias, [&](int fila) {
+        if (!tomada(*crias, fila, CriasMarcadas::Nombre, CriasMarcadas::Seleccionar))
+            return true;
+        // Only the weaning date changes: the rest of the piglet's record stays as stored.
+        const int32_t id = crias->Value(fila, CriasMarcadas::IDAnimal).toInt32();
+        auto bd = basFactories::ObtenerBaseDatos(1);
+        return bd->Execute("UPDATE Animales SET FechaDestete = ?, Modificado = ? WHERE IDAnimal = ?",
+                           {DiaEvento::valorDia(fecha), Fecha::ahora(), id})
+               && pesar(id, dia, numeroDe(crias->Value(fila, CriasMarcadas::Peso)));
+    });
 }
 
-void CrearCriasAtetarArray(int32_t idAtete, const QString& fecha, const ArregloCrias& crias)
+bool CrearMuerteCamadaArray(const QString& fecha, int32_t idDiagnostico, const grid::XArrayDB* crias)
 {
-    Trampa t(QStringLiteral("CrearCriasAtetarArray"), Modulo);
-    for (const auto& fila : crias) {
-        if (!marcada(fila, 3))
-            continue;
-        if (!t.paso(1, [&] {
-                const int32_t cria = static_cast<int32_t>(DiaEvento::numero(celda(fila, 4).toString()));
-                ejecutar(QStringLiteral("INSERT INTO AteteCria (IDAtete, IDCria) VALUES (?, ?)"), {idAtete, cria});
-                pesar(cria, fecha, peso(fila, 2));
-            }))
-            return;
-    }
+    return porFila("CrearMuerteCamadaArray", crias, [&](int fila) {
+        if (!tomada(*crias, fila, CriasMuertas::Nombre, CriasMuertas::Seleccionar))
+            return true;
+        CSalidaAnimal salida;
+        salida.IDAnimal = crias->Value(fila, CriasMuertas::IDAnimal).toInt32();
+        salida.Fecha = fecha;
+        salida.IDMotivoSalida = CSalidaAnimal::MotivoMuerte;
+        salida.ActaDefuncion = crias->Value(fila, CriasMuertas::ActaDefuncion).toString();
+        salida.Observaciones = crias->Value(fila, CriasMuertas::Observaciones).toString();
+        salida.IDDiagnostico = idDiagnostico;
+        return salida.GuardarSalidaPastoreo();
+    });
+}
+
+bool CrearCriasAtetarArray(int32_t idAtete, const QString& fecha, const grid::XArrayDB* crias)
+{
+    const QDate dia = DiaEvento::dia(fecha);
+    return porFila("CrearCriasAtetarArray", crias, [&](int fila) {
+        if (!tomada(*crias, fila, CriasMarcadas::Nombre, CriasMarcadas::Seleccionar))
+            return true;
+        CAteteCria enlace;
+        enlace.IDAtete = idAtete;
+        enlace.IDCria = crias->Value(fila, CriasMarcadas::IDAnimal).toInt32();
+        return enlace.Guardar() && pesar(enlace.IDCria, dia, numeroDe(crias->Value(fila, CriasMarcadas::Peso)));
+    });
 }
 
 } // namespace basCamada

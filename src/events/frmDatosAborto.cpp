@@ -1,56 +1,70 @@
 #include "events/frmDatosAborto.h"
 
+#include "common/TextoNumerico.h"
+#include "events/BotonesDialogo.h"
+
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
+#include <QVBoxLayout>
 
 frmDatosAborto::frmDatosAborto(QWidget* padre) : QDialog(padre)
 {
     setObjectName("frmDatosAborto");
-    setWindowTitle(QStringLiteral("Edad"));
+    setWindowTitle("Edad");
     setModal(true);
+
     lblMensaje = new QLabel(this);
     lblMensaje->setObjectName("lblMensaje");
     lblMensaje->setWordWrap(true);
-    auto* etiquetaEdad = new QLabel(QStringLiteral("Edad"), this);
-    etiquetaEdad->setObjectName("Label1");
+    lblMensaje->setMinimumWidth(280);
+    auto* label1 = new QLabel("Edad", this);
+    label1->setObjectName("Label1");
     txtEdadAborto = new QLineEdit(this);
     txtEdadAborto->setObjectName("txtEdadAborto");
-    auto* etiquetaObs = new QLabel(QStringLiteral("Observaciones"), this);
-    etiquetaObs->setObjectName("Label2");
+    txtEdadAborto->installEventFilter(this);
+    auto* label2 = new QLabel("Observaciones", this);
+    label2->setObjectName("Label2");
     txtObservaciones = new QLineEdit(this);
     txtObservaciones->setObjectName("txtObservaciones");
-    cmdAceptar = new QPushButton(QStringLiteral("Aceptar"), this);
-    cmdAceptar->setObjectName("cmdAceptar");
-    cmdAceptar->setDefault(true);
 
-    auto* rejilla = new QGridLayout(this);
-    rejilla->addWidget(lblMensaje, 0, 0, 1, 2);
-    rejilla->addWidget(etiquetaEdad, 1, 0);
-    rejilla->addWidget(txtEdadAborto, 1, 1);
-    rejilla->addWidget(etiquetaObs, 2, 0);
-    rejilla->addWidget(txtObservaciones, 2, 1);
-    rejilla->addWidget(cmdAceptar, 3, 1, Qt::AlignRight);
-    setMinimumWidth(360);
-    connect(cmdAceptar, &QPushButton::clicked, this, &frmDatosAborto::ValidarEdad);
+    auto* campos = new QGridLayout;
+    campos->addWidget(label1, 0, 0);
+    campos->addWidget(txtEdadAborto, 0, 1);
+    campos->addWidget(label2, 1, 0);
+    campos->addWidget(txtObservaciones, 1, 1);
+    auto* botones = BotonesDialogo::fila(this, {{"cmdAceptar", "Aceptar"}});
+    connect(findChild<QPushButton*>("cmdAceptar"), &QPushButton::clicked, this, &frmDatosAborto::cmdAceptar_Click);
+
+    auto* cuerpo = new QVBoxLayout(this);
+    cuerpo->addWidget(lblMensaje);
+    cuerpo->addLayout(campos);
+    cuerpo->addLayout(botones);
 }
 
-void frmDatosAborto::ValidarEdad()
+bool frmDatosAborto::eventFilter(QObject* objeto, QEvent* evento)
 {
-    // Only a whole number closes the window; anything else keeps it open without a word.
-    static const QRegularExpression entero(QStringLiteral("^\\s*\\d+\\s*$"));
-    if (entero.match(txtEdadAborto->text()).hasMatch())
+    // Typed characters other than "/" and the digits are dropped, backspace included.
+    if (objeto == txtEdadAborto && evento->type() == QEvent::KeyPress) {
+        const QString texto = static_cast<QKeyEvent*>(evento)->text();
+        if (!texto.isEmpty() && (texto.at(0).unicode() < '/' || texto.at(0).unicode() > '9'))
+            return true;
+    }
+    return QDialog::eventFilter(objeto, evento);
+}
+
+void frmDatosAborto::cmdAceptar_Click()
+{
+    if (TextoNumerico::esNumerico(txtEdadAborto->text()))
         accept();
 }
 
-QString frmDatosAborto::edad() const
+void frmDatosAborto::reject()
 {
-    return result() == QDialog::Accepted ? txtEdadAborto->text() : QString();
-}
-
-QString frmDatosAborto::observaciones() const
-{
-    return result() == QDialog::Accepted ? txtObservaciones->text() : QString();
+    // Closed without accepting: the caller reads no age and no remarks.
+    txtEdadAborto->clear();
+    txtObservaciones->clear();
+    QDialog::reject();
 }

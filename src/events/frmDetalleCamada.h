@@ -1,41 +1,70 @@
-// The piglets of a litter ("Detalle crías camadas"), to tick the ones a litter event concerns:
-// the piglets still present for a cross-fostering (kind 0) or a death (kind 1), those not weaned
-// yet for a weaning (kind 2). "Aceptar" takes the ticks only when exactly the number asked is
-// ticked; "Cancelar" and the close box give them up.
+// The litter piglet picker ("Detalle crías camadas"): among the piglets of one litter the user
+// ticks exactly those that a cross-fostering gives away, that died or that are weaned, with a
+// weight (fostering, weaning) or a death certificate and remarks (deaths). The window writes no
+// farm data; the caller reads `DialogResult` and, when it is 1, takes `ArrayResultado`.
 #pragma once
 
-#include "events/basCamada.h"
-
 #include <QDialog>
+#include <cstdint>
+#include <initializer_list>
 #include <memory>
 
+namespace db {
+class Recordset;
+}
 namespace grid {
 class DataGrid;
 class XArrayDB;
 } // namespace grid
-class QPushButton;
 
 class frmDetalleCamada : public QDialog {
     Q_OBJECT
 public:
-    explicit frmDetalleCamada(QWidget* padre = nullptr);
+    // Kinds of grid.
+    enum Tipo : int32_t { Atetes = 0, Muertes = 1, Destetes = 2 };
 
-    int TipoGridCria = 0;
+    explicit frmDetalleCamada(QWidget* padre = nullptr);
+    ~frmDetalleCamada() override;
+
+    // Set before the window is shown: how many piglets must be ticked, the kind and the litter
+    // (for a cross-fostering, the giving one).
     int CantidadChequeable = 0;
-    // Loads the litter's piglets for the kind.
-    void setIDCamada(int32_t idCamada);
-    // 1 accepted, 2 otherwise.
-    int DialogResult() const { return m_resultado; }
-    // One row per piglet in the column order the piglet routines read for the kind.
-    basCamada::ArregloCrias ArrayResultado() const;
+    int32_t TipoGridCria = Atetes;
+    int32_t IDCamada = 0;
+    // 2 until OK passes its check, then 1.
+    int32_t DialogResult = 2;
+    // One row per listed piglet, with the user's ticks and typed values.
+    std::shared_ptr<grid::XArrayDB> ArrayResultado;
+    // The message of the last failed check, ending in CR LF.
+    QString Error;
 
     grid::DataGrid* grdCrias;
-    QPushButton* cmdAceptar;
-    QPushButton* cmdCancelar;
+
+    // Fills the grid for the current kind from the farm file (typed values are lost).
+    void CargarGrid();
+    void CargarGridDestetes();
+    void CargarGridMuertes();
+    void CargarGridAtetes();
+
+protected:
+    void showEvent(QShowEvent* evento) override;
 
 private:
+    // A column the user fills: its place, caption, width in twips and alignment.
+    struct Columna {
+        int indice;
+        const char* titulo;
+        int ancho;
+        int alineacion;
+    };
+    // Shows the rows of a kind with its columns laid out.
+    void disponer(const std::shared_ptr<db::Recordset>& filas, std::initializer_list<Columna> columnas, int sexo,
+                  int marca, int idAnimal);
+    // The column of the tick for the kind; -1 for an unknown kind.
+    int columnaMarca() const;
+    void mostrarArreglo(const std::shared_ptr<grid::XArrayDB>& arreglo);
+    bool ValidarGrid(int columna);
+    bool ValidarAceptar();
+    void grdCrias_BeforeColUpdate(int columna, bool& cancelar);
     void cmdAceptar_Click();
-    int columnaMarca() const { return TipoGridCria == 1 ? 4 : 3; }
-    std::shared_ptr<grid::XArrayDB> m_crias;
-    int m_resultado = 2;
 };

@@ -58,8 +58,9 @@ bool existePotrero(int idPotrero)
 
 void retirarPotrero(int idPotrero)
 {
-    ConexionesAbiertas::dao().Execute(QStringLiteral("UPDATE Potreros SET Activo = 0 WHERE IDPotrero = ?"), {idPotrero},
-                                      db::BaseDatosDAO::dbFailOnError);
+    // The stamp lets the synchronisation carry the change.
+    ConexionesAbiertas::dao().Execute(QStringLiteral("UPDATE Potreros SET Activo = 0, Modificado = ? WHERE IDPotrero = ?"),
+                                      {Fecha::ahora(), idPotrero}, db::BaseDatosDAO::dbFailOnError);
 }
 
 void prepararFiltro(int idPotrero, const QDate& fecha)

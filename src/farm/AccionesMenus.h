@@ -18,7 +18,8 @@ int idPotreroDeClave(const QString& clave);
 // Open stays (no exit date) in the installation itself; stays below it do not count.
 int64_t estanciasAbiertas(int idPotrero);
 bool existePotrero(int idPotrero);
-// Marks the installation retired (`Activo` 0); the row and those below it stay.
+// Marks the installation retired (`Activo` 0, stamped as modified); the row and those below it
+// stay.
 void retirarPotrero(int idPotrero);
 
 // The listing period becomes 1950-01-01 to the date (projection the date too), and the stays

@@ -1,4 +1,3 @@
 #include "farm/EstadoVentanas.h"
 
-int32_t gIDPotreroActual = 0;
 bool gFiltroInforme = false;

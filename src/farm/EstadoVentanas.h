@@ -5,9 +5,9 @@
 // window show it (`gAbrirAnimalActual`) belong to that window.
 #include "animals/EstadoVentanaAnimal.h"
 
-#include <cstdint>
+// The installation on which the installation record window opens (`gIDPotreroActual`) belongs
+// to that window.
+#include "installations/EstadoInstalaciones.h"
 
-// The installation on which the installation record window opens; 0 for a new installation.
-extern int32_t gIDPotreroActual;
 // True while the criteria wizard filters the current work table instead of writing a report.
 extern bool gFiltroInforme;

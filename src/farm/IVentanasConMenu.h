@@ -1,29 +1,14 @@
 // What the context-menu host needs of the windows that pop its menus: the installations
 // window, the groups editor and the stored-listing dialog. Each implements its interface and
 // hands itself to the host (`frmPopup`) just before it pops a menu; the host's items read and
-// refresh the window through it.
+// refresh the window through it. The installations window's own interface lives with that window.
 #pragma once
+
+#include "installations/IVentanaPotreros.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
-
-class IVentanaPotreros {
-public:
-    virtual ~IVentanaPotreros() = default;
-    // Key ("k" + installation id) and text of the node selected in the installation tree;
-    // empty when none is selected.
-    virtual QString claveNodoSeleccionado() const = 0;
-    virtual QString textoNodoSeleccionado() const = 0;
-    // The date at which the window shows the stays.
-    virtual QDate fechaPotreros() const = 0;
-    // Reloads the animal list of an installation; restricted to the selection `Incluidos`.
-    virtual void CargarLvwAnimales(bool restringido, int idPotrero) = 0;
-    // Rebuilds the window from the active installations.
-    virtual void Form_Load() = 0;
-    // Copies the ticked animals into another farm file.
-    virtual void Transferencia(QString& rutaDestino) = 0;
-};
 
 class IVentanaGrupos {
 public:

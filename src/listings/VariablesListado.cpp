@@ -3,3 +3,5 @@
 short gNumeroListado = 0;
 bool gFiltroListado = false;
 bool gFormatoExcel = false;
+bool gCancelado = false;
+QString gTituloListado;

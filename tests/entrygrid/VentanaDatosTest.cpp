@@ -4,13 +4,9 @@
 // opens, laid out at their default sizes.
 #include "FincaGrilla.h"
 
-#include "RevisionDiseno.h"
 
 #include "data/ConexionFinca.h"
 
-#include "events/frmDatosAborto.h"
-#include "events/frmDetalleCamada.h"
-#include "events/frmDetalleParto.h"
 #include "lots/IGrid.h"
 #include "platform/core/Fecha.h"
 #include "platform/crypto/PasswordHash.h"
@@ -20,7 +16,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -239,27 +235,6 @@ TEST_F(VentanaDatos, BorrarDejaSuRegistroDeBorradoYCuidaLosGemelos)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CaloresServicios"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM SalidasSemen"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RegistroEliminado WHERE GuidRegistro = ?", {salida}), 1);
-}
-
-TEST_F(VentanaDatos, LosDialogosDeLaRejillaCabenEnSuTamano)
-{
-    frmDatosAborto aborto;
-    aborto.lblMensaje->setText("La edad calculada del feto es 110. Introduzca la edad del feto.");
-    EXPECT_TRUE(disenoCorrecto(&aborto));
-    frmDetalleParto detalle;
-    detalle.NombreMadre = "Luna";
-    detalle.NumeroParto = 2;
-    detalle.setNumeroHijos(3);
-    EXPECT_TRUE(disenoCorrecto(&detalle));
-    frmDetalleCamada crias;
-    crias.TipoGridCria = 1;
-    crias.setIDCamada(1);
-    EXPECT_TRUE(disenoCorrecto(&crias));
-    const QString carpeta = QStringLiteral(HATORIS_CARPETA_CAPTURAS);
-    QDir().mkpath(carpeta);
-    aborto.grab().save(carpeta + "/frmDatosAborto.png");
-    detalle.grab().save(carpeta + "/frmDetalleParto.png");
-    crias.grab().save(carpeta + "/frmDetalleCamada.png");
 }
 
 } // namespace

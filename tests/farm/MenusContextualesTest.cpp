@@ -87,13 +87,6 @@ protected:
     {
         ejecutar("INSERT INTO Potreros (IDPotrero, Nombre, IDPotreroPadre, TipoInstalacion) VALUES (1, 'Granja', 0, 1), "
                  "(2, 'Galpón A', 1, 2), (3, 'Corral 1', 2, 3), (4, 'Galpón B', 1, 2)");
-        // The stays with the installation chain, as the installations part defines it.
-        ejecutar("CREATE VIEW cns_PastoreoGalpon AS SELECT p.IDAnimal, p.IDPotrero, p.FechaEntrada, p.FechaSalida, "
-                 "a.Nombre, CASE i.TipoInstalacion WHEN 1 THEN i.IDPotrero WHEN 2 THEN i.IDPotreroPadre ELSE "
-                 "(SELECT IDPotreroPadre FROM Potreros WHERE IDPotrero = i.IDPotreroPadre) END AS IDGranja, "
-                 "CASE i.TipoInstalacion WHEN 2 THEN i.IDPotrero WHEN 3 THEN i.IDPotreroPadre END AS IDGalpon, "
-                 "CASE i.TipoInstalacion WHEN 3 THEN i.IDPotrero END AS IDCorral, NULL AS IDJaula "
-                 "FROM Pastoreo p JOIN Potreros i ON i.IDPotrero = p.IDPotrero LEFT JOIN Animales a ON a.IDAnimal = p.IDAnimal");
     }
     void animal(int id, const QString& nombre, bool presente = true)
     {
@@ -184,13 +177,17 @@ TEST_F(MenusContextualesTest, BorrarPotreroConAnimalesSeRehusaYSinEllosSeRetira)
     host.mnuPoBorrar_Click();
     EXPECT_EQ(valor("SELECT Activo FROM Potreros WHERE IDPotrero = 2").toLong(), -1);
 
-    // Only closed stays here and an open one below: retired, the window rebuilt.
+    // Only closed stays here and an open one below: retired and stamped for the synchronisation,
+    // the window rebuilt.
     estancia(1, 3, "2024-02-01");
+    ejecutar("UPDATE Potreros SET Modificado = '2000-01-01 00:00:00'");
     Guion::limpiar();
     Guion::responder(dialogs::vbYes);
     host.mnuPoBorrar_Click();
     EXPECT_EQ(valor("SELECT Activo FROM Potreros WHERE IDPotrero = 2").toLong(), 0);
     EXPECT_EQ(valor("SELECT Activo FROM Potreros WHERE IDPotrero = 3").toLong(), -1);
+    EXPECT_GT(valor("SELECT Modificado FROM Potreros WHERE IDPotrero = 2").toString(), "2024");
+    EXPECT_EQ(valor("SELECT Modificado FROM Potreros WHERE IDPotrero = 3").toString(), "2000-01-01 00:00:00");
     EXPECT_EQ(potreros.llamadas, QStringList{"Form_Load"});
 
     // No node selected: nothing at all.

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 using grid::DataGrid;
 
@@ -533,4 +534,92 @@ TEST(FormatoCelda, PatronesDeNumeroYFecha)
         EXPECT_EQ(grid::formatear(c.valor, c.formato), QString(c.esperado)) << c.formato;
     EXPECT_TRUE(grid::mismoValor(Variant(true), Variant(-1)));
     EXPECT_FALSE(grid::mismoValor(Variant::null(), Variant(QString())));
+}
+
+TEST_F(GridFinca, UnValorQueNoCabeLlegaEscritoABeforeColUpdateQuePuedeRechazarloOReemplazarlo)
+{
+    DataGrid g;
+    g.setDataSource(abrir());
+    registrar(g);
+    QObject::connect(&g, &DataGrid::Error, [](int, int& r) { r = 0; });
+    Variant visto;
+    std::function<void(bool&)> decidir;
+    QObject::connect(&g, &DataGrid::BeforeColUpdate, [&](int col, const Variant&, bool& cancel) {
+        visto = g.Columns(col).Value();
+        decidir(cancel);
+    });
+    // The window's own check refuses it: no grid error, the old value stays.
+    decidir = [](bool& cancel) { cancel = true; };
+    ASSERT_TRUE(g.editarCelda(ColFecha));
+    EXPECT_FALSE(g.terminarCelda(Variant("ayer")));
+    EXPECT_EQ(visto.tipo(), Variant::Tipo::String);
+    EXPECT_EQ(visto.toString(), "ayer");
+    EXPECT_FALSE(eventos.contains("Error 6156"));
+    EXPECT_FALSE(g.DataChanged());
+    // The check puts a value of its own in the cell: that one is converted and kept.
+    decidir = [&](bool&) { g.Columns(ColPeso).setValue(Variant("42")); };
+    ASSERT_TRUE(g.editarCelda(ColPeso));
+    EXPECT_TRUE(g.terminarCelda(Variant("muchos")));
+    EXPECT_DOUBLE_EQ(g.Columns(ColPeso).Value().toDouble(), 42.0);
+    EXPECT_EQ(g.Columns(ColPeso).Value().tipo(), Variant::Tipo::Double);
+    // Let through as it is, it still does not fit: error 6156 and the old value.
+    decidir = [](bool&) {};
+    eventos.clear();
+    ASSERT_TRUE(g.editarCelda(ColPeso));
+    EXPECT_FALSE(g.terminarCelda(Variant("pesado")));
+    EXPECT_TRUE(eventos.contains("Error 6156"));
+    EXPECT_FALSE(eventos.contains("AfterColUpdate 2"));
+    EXPECT_DOUBLE_EQ(g.Columns(ColPeso).Value().toDouble(), 42.0);
+}
+
+TEST_F(GridFinca, UnaFilaQueBeforeUpdateDescartaNoSeEscribeNiAvisaDespues)
+{
+    DataGrid g;
+    g.setAllowAddNew(true);
+    g.setDataSource(abrir());
+    registrar(g);
+    QObject::connect(&g, &DataGrid::BeforeUpdate, [&](bool&) { g.ReRead(); });
+    g.setRow(g.RecordCount());
+    ASSERT_TRUE(g.editarCelda(ColNombre));
+    ASSERT_TRUE(g.terminarCelda(Variant("Nueva")));
+    eventos.clear();
+    EXPECT_NO_THROW(g.Update());
+    EXPECT_EQ(eventos, QStringList{"BeforeUpdate"});
+    EXPECT_EQ(filasEnBase(), 2);
+    EXPECT_FALSE(g.DataChanged());
+}
+
+TEST_F(GridFinca, BeforeInsertPuedeImpedirUnaFilaNuevaYKeyPressTragarseUnaTecla)
+{
+    DataGrid g;
+    g.setAllowAddNew(true);
+    g.setDataSource(abrir());
+    bool impedir = true;
+    int inserciones = 0;
+    QObject::connect(&g, &DataGrid::BeforeInsert, [&](bool& cancel) {
+        ++inserciones;
+        cancel = impedir;
+    });
+    g.setRow(g.RecordCount());
+    EXPECT_FALSE(g.editarCelda(ColNombre));
+    EXPECT_FALSE(g.AddNewMode() && g.DataChanged());
+    impedir = false;
+    EXPECT_TRUE(g.editarCelda(ColNombre));
+    EXPECT_EQ(inserciones, 2);
+    g.cancelarEdicion();
+
+    std::vector<int> teclas;
+    QObject::connect(&g, &DataGrid::KeyPress, [&](int& tecla) {
+        teclas.push_back(tecla);
+        if (tecla == 'x')
+            tecla = 0;
+    });
+    g.resize(600, 300);
+    g.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&g));
+    g.setRow(0);
+    QTest::keyClick(&g, Qt::Key_X);
+    EXPECT_EQ(g.findChild<QLineEdit*>(), nullptr) << "a swallowed key starts no edit";
+    QTest::keyClick(&g, Qt::Key_Return);
+    EXPECT_EQ(teclas, (std::vector<int>{'x', 13}));
 }

@@ -11,6 +11,7 @@
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/fs/AppPaths.h"
 #include "shell/CopiaExterna.h"
 
 #include <QDir>
@@ -29,6 +30,8 @@ protected:
     void SetUp() override
     {
         VentanaPrincipalPrueba::SetUp();
+        // The installations window that a restore opens reads the template of the program folder.
+        QFile::copy(rutaPlantilla(), fs::AppPaths::plantillaFinca());
         iniciar();
         abrirFincaNueva(QStringLiteral("clave-finca"));
         gRutaArchivoFinca = rutaFinca();

@@ -27,6 +27,7 @@
 #include "web/frmConexionExterna.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -78,7 +79,11 @@ TEST_F(DisenoVentanasTest, CadaVentanaSinTextosCortadosNiControlesEncimados)
         {"frmEconomiaAutenticar", ventana<frmEconomiaAutenticar>()},
         {"frmEconomiaCrearClave", ventana<frmEconomiaCrearClave>()},
         {"frmLoguinInterno", ventana<frmLoguinInterno>()},
-        {"frmPotreros", ventana<frmPotreros>([](frmPotreros& v) { v.Form_Load(); })},
+        // The installations window reads the portal address from the template of the program folder.
+        {"frmPotreros", ventana<frmPotreros>([this](frmPotreros& v) {
+             QFile::copy(rutaPlantilla(), carpeta() + "/pFinca.bkp");
+             v.Form_Load();
+         })},
         {"frmNavegador", ventana<frmNavegador>(enAreaDeDocumentos<frmNavegador>)},
         {"frmTutorial", ventana<frmTutorial>(enAreaDeDocumentos<frmTutorial>)},
         {"frmConexionExterna", ventana<frmConexionExterna>()},

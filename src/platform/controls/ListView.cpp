@@ -1,14 +1,21 @@
 #include "platform/controls/ListView.h"
 
+#include "platform/controls/Arrastre.h"
+#include "platform/controls/Raton.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Twips.h"
 
+#include <QDrag>
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace controls {
 
 namespace {
 constexpr int RolClave = Qt::UserRole + 1;
+constexpr int RolIcono = Qt::UserRole + 2;
 
 ErrorEjecucion indiceFuera()
 {
@@ -65,13 +72,19 @@ void ListView::setCheckBoxes(bool v)
     m_cargando = false;
 }
 
-int ListView::Add(const QString& clave, const QString& texto, int posicion)
+int ListView::Add(const QString& clave, const QString& texto, int posicion, int icono)
 {
-    if (!clave.isEmpty() && indiceDeClave(clave) >= 0)
+    if (!clave.isEmpty() && m_claves.contains(clave))
         throw ErrorEjecucion(35602, "La clave no es única en la colección");
+    if (!clave.isEmpty())
+        m_claves.insert(clave);
     auto* it = new QTreeWidgetItem();
     it->setText(0, texto);
     it->setData(0, RolClave, clave);
+    if (icono > 0) {
+        it->setData(0, RolIcono, icono);
+        it->setIcon(0, m_iconos.value(icono));
+    }
     m_cargando = true;
     if (m_casillas)
         it->setCheckState(0, Qt::Unchecked);
@@ -91,11 +104,14 @@ QTreeWidgetItem* ListView::elemento(int indice) const
 
 void ListView::Remove(int indice)
 {
-    delete takeTopLevelItem(indexOfTopLevelItem(elemento(indice)));
+    QTreeWidgetItem* it = elemento(indice);
+    m_claves.remove(it->data(0, RolClave).toString());
+    delete takeTopLevelItem(indexOfTopLevelItem(it));
 }
 
 void ListView::Clear()
 {
+    m_claves.clear();
     clear();
 }
 
@@ -154,8 +170,10 @@ void ListView::setSelected(int indice, bool v)
 {
     QTreeWidgetItem* it = elemento(indice);
     it->setSelected(v);
+    // The current item follows without touching the selection: in a list that selects several
+    // items, selecting one more keeps the others.
     if (v)
-        setCurrentItem(it);
+        selectionModel()->setCurrentIndex(indexFromItem(it), QItemSelectionModel::NoUpdate);
 }
 
 int ListView::SelectedItem() const
@@ -168,6 +186,88 @@ int ListView::HitTest(const QPoint& punto) const
 {
     QTreeWidgetItem* it = itemAt(punto);
     return it ? indexOfTopLevelItem(it) : -1;
+}
+
+} // namespace controls
+
+namespace controls {
+
+void ListView::setIcono(int numero, const QIcon& icono)
+{
+    m_iconos.insert(numero, icono);
+    for (int i = 0; i < Count(); ++i)
+        if (topLevelItem(i)->data(0, RolIcono).toInt() == numero)
+            topLevelItem(i)->setIcon(0, icono);
+}
+
+int ListView::IconoDe(int indice) const
+{
+    return elemento(indice)->data(0, RolIcono).toInt();
+}
+
+void ListView::setArrastreManual(bool v)
+{
+    m_arrastreManual = v;
+    setDragEnabled(v);
+}
+
+void ListView::startDrag(Qt::DropActions acciones)
+{
+    if (!m_arrastreManual)
+        QTreeWidget::startDrag(acciones);
+}
+
+int ListView::OLEDrag()
+{
+    auto* datos = new DatosArrastre(this);
+    datos->setProductor([this, datos] {
+        QString texto;
+        emit OLESetData(datos, texto);
+        return texto;
+    });
+    int permitidos = vbDropEffectMove;
+    emit OLEStartDrag(datos, permitidos);
+    Qt::DropActions acciones;
+    if (permitidos & vbDropEffectMove)
+        acciones |= Qt::MoveAction;
+    if (permitidos & vbDropEffectCopy)
+        acciones |= Qt::CopyAction;
+    auto* arrastre = new QDrag(this);
+    arrastre->setMimeData(datos);
+    const Qt::DropAction hecho = Arrastre::ejecutar(*arrastre, acciones);
+    arrastre->deleteLater();
+    return Arrastre::efectoDe(hecho);
+}
+
+void ListView::mousePressEvent(QMouseEvent* evento)
+{
+    QTreeWidget::mousePressEvent(evento);
+    const QPoint p = evento->position().toPoint();
+    emit MouseDown(botonesRaton(evento->button()), teclasMayusculas(evento->modifiers()), p.x(), p.y());
+}
+
+void ListView::mouseMoveEvent(QMouseEvent* evento)
+{
+    QTreeWidget::mouseMoveEvent(evento);
+    const QPoint p = evento->position().toPoint();
+    emit MouseMove(botonesRaton(evento->buttons()), teclasMayusculas(evento->modifiers()), p.x(), p.y());
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* evento)
+{
+    QTreeWidget::mouseReleaseEvent(evento);
+    const QPoint p = evento->position().toPoint();
+    emit MouseUp(botonesRaton(evento->button()), teclasMayusculas(evento->modifiers()), p.x(), p.y());
+}
+
+void ListView::keyPressEvent(QKeyEvent* evento)
+{
+    QTreeWidget::keyPressEvent(evento);
+    const int tecla = evento->key();
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter)
+        emit KeyPress(13);
+    else if (!evento->text().isEmpty())
+        emit KeyPress(evento->text().at(0).unicode());
 }
 
 } // namespace controls

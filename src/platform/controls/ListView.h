@@ -1,9 +1,14 @@
-// A list view: items with a key, a text, sub-items and a check box, shown as a list or as a
-// report with column headers. ItemCheck is raised for every change of a check mark, also when
-// code sets it. Items are addressed by their 0-based position or by key.
+// A list view: items with a key, a text, sub-items, a small icon and a check box, shown as a
+// list or as a report with column headers. ItemCheck is raised for every change of a check mark,
+// also when code sets it. Items are addressed by their 0-based position or by key. The mouse
+// and key events carry the window codes (buttons, shift keys, character codes), and a drag can
+// be started from code with data produced when the target asks for it.
 #pragma once
 
 #include <QHash>
+#include <QIcon>
+#include <QMap>
+#include <QSet>
 #include <QTreeWidget>
 
 namespace controls {
@@ -24,7 +29,8 @@ public:
 
     // Items. Add puts an item at the end (or a 0-based position) and returns its position; a
     // key already in use is refused with 35602.
-    int Add(const QString& clave, const QString& texto, int posicion = -1);
+    // `icono` is a number of the list's icons (0: none).
+    int Add(const QString& clave, const QString& texto, int posicion = -1, int icono = 0);
     void Remove(int indice);
     void Clear();
     int Count() const { return topLevelItemCount(); }
@@ -47,14 +53,47 @@ public:
 
     QTreeWidgetItem* elemento(int indice) const;
 
+    // The small icons by number, as the items name them.
+    void setIcono(int numero, const QIcon& icono);
+    QIcon Icono(int numero) const { return m_iconos.value(numero); }
+    int IconoDe(int indice) const;
+
+    // Drags started by the program (OLEDrag): pressing a selected item keeps the others selected,
+    // and the view starts no drag of its own.
+    void setArrastreManual(bool v);
+
+    // Starts a drag from the list (only the move effect unless OLEStartDrag allows more); its
+    // plain text is asked from OLESetData when the target reads it. Returns the effect that the
+    // target chose.
+    int OLEDrag();
+
 signals:
     void ItemCheck(int indice);
     void ItemClick(int indice);
     void DblClick();
+    // Mouse events: buttons and shift keys in the window codes, the point in the list's pixels.
+    void MouseDown(int boton, int shift, int x, int y);
+    void MouseMove(int boton, int shift, int x, int y);
+    void MouseUp(int boton, int shift, int x, int y);
+    // A key that gives a character (Enter is 13).
+    void KeyPress(int keyAscii);
+    void OLEStartDrag(QMimeData* datos, int& efectosPermitidos);
+    void OLESetData(QMimeData* datos, QString& texto);
+
+protected:
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseMoveEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    void keyPressEvent(QKeyEvent* evento) override;
+    void startDrag(Qt::DropActions acciones) override;
 
 private:
     QStringList m_titulos;
+    QMap<int, QIcon> m_iconos;
+    // The keys in use, so that a long list is filled without a search per item.
+    QSet<QString> m_claves;
     bool m_casillas = false;
+    bool m_arrastreManual = false;
     bool m_cargando = false;
 };
 
