@@ -1,87 +1,55 @@
-// How long the data-entry grid takes over one farrowing row on a farm of 5,000 sows with ten
-// years of history (about 24 cycles each: service, pregnancy check, farrowing with its litter,
-// first milk record, litter weaning and dry-off): picking the sow (her farrowings, the interval,
-// the parity, the sire of her last service), typing the four counts cell by cell, and leaving
-// the row (its checks, the litter's id and breed, the first milk record and the write of the
-// farrowing with its litter); and, for scale, laying the grid out with its list of every female
-// and a date typed on the heats tab, which refills its lists. The grid is driven through its
-// events as the user drives it.
+// How long the data-entry grid takes over one farrowing row on the farm: picking the sow (her
+// farrowings, the interval, the parity, the sire of her last service), typing the four counts
+// cell by cell, and leaving the row (its checks, the litter's id and breed, the first milk
+// record and the write of the farrowing with its litter); and, for scale, laying the grid out
+// with its list of every female and a date typed on the heats tab, which refills its lists. The
+// grid is driven through its events as the user drives it. The sows are the farm's females
+// served since their latest farrowing, each farrowing 114 days after that service; a question
+// the checks ask is answered with its default and counted.
 #include "ApoyoBanco.h"
-#include "data/ConexionFinca.h"
+#include "FincaBanco.h"
 #include "entrygrid/frmDatos.h"
-#include "platform/core/Fecha.h"
+#include "platform/db/Conexion.h"
 #include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/grid/DataGrid.h"
 
-#include <QApplication>
-#include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
 namespace {
 
-constexpr int Cerdas = 5000;
-constexpr int Ciclo = 152;
-const char* Clave = "clave-de-banco";
+// A sow due to farrow: her name as the grid lists it and the day.
+struct Parturienta {
+    QString nombre;
+    QDate dia;
+};
 
-QString rutaFinca()
+// Present females with a name of their own, served since their latest farrowing, whose
+// farrowing day (114 days after that service) is not after today.
+const std::vector<Parturienta>& parturientas()
 {
-    return banco::carpeta().path() + "/grilla.fin";
-}
-
-QString nombre(int i) { return QStringLiteral("Cerda %1").arg(i, 5, 10, QLatin1Char('0')); }
-int numero(int i) { return 1000 * (i + 1); }
-
-void prepararFinca()
-{
-    static bool hecho = false;
-    if (hecho)
-        return;
-    hecho = true;
-    QFile::remove(rutaFinca());
-    if (!QFile::copy(QStringLiteral(HATORIS_PLANTILLA), rutaFinca())) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", HATORIS_PLANTILLA);
-        std::exit(1);
-    }
-    QFile::setPermissions(rutaFinca(), QFile::ReadOwner | QFile::WriteOwner);
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
-    const QDate hoy = QDate::currentDate();
-    const QDate inicio = hoy.addYears(-10);
-    const int verraco = 999;
-    c->ejecutarScript("BEGIN");
-    c->ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('DiasGestacion', '114')");
-    c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Rep, Presente) VALUES (?, 'Verraco', 0, ?, -1, -1)",
-                {verraco, Fecha::crear(inicio.addYears(-1))});
-    int camada = 0;
-    for (int i = 0; i < Cerdas; ++i) {
-        const int id = numero(i);
-        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, Rep, Presente) VALUES (?, ?, -1, ?, -1, -1)",
-                    {id, nombre(i), Fecha::crear(inicio.addYears(-1))});
-        c->ejecutar("INSERT INTO Partos (IDAnimal, IDParto) VALUES (?, 0)", {id});
-        int paridad = 0;
-        for (QDate parto = inicio.addDays(i % 60); parto < hoy.addDays(-160); parto = parto.addDays(Ciclo)) {
-            ++paridad;
-            const QDate servicio = parto.addDays(-114);
-            c->ejecutar("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha, EsServicio) VALUES (?, ?, ?, -1)",
-                        {id, verraco, Fecha::crear(servicio)});
-            c->ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, ?, 30)", {id, Fecha::crear(servicio.addDays(30))});
-            c->ejecutar("INSERT INTO Partos (IDAnimal, IDParto, IDObservacion, Fecha) VALUES (?, ?, 1, ?)", {id, paridad, Fecha::crear(parto)});
-            c->ejecutar("INSERT INTO Camada (IDCamada, IDAnimal, IDParto, Nacidos, Momias, Mortinatos, NacidosVivos, FechaCamada, IDPadre) "
-                        "VALUES (?, ?, ?, 12, 0, 1, 11, ?, ?)",
-                        {++camada, id, paridad, Fecha::crear(parto), verraco});
-            c->ejecutar("INSERT INTO ControlLechero (IDAnimal, Fecha, Litros, EsPrimero) VALUES (?, ?, 1, -1)", {id, Fecha::crear(parto)});
-            c->ejecutar("INSERT INTO DesteteCamada (IDAnimal, IDCamada, FechaDestete, NumeroLechonesDestetos) VALUES (?, ?, ?, 10)",
-                        {id, camada, Fecha::crear(parto.addDays(21))});
-            c->ejecutar("INSERT INTO Secado (IDAnimal, Fecha, DiasLactancia) VALUES (?, ?, 21)", {id, Fecha::crear(parto.addDays(21))});
+    static const std::vector<Parturienta> lista = [] {
+        std::vector<Parturienta> r;
+        auto c = banco::conexion();
+        const auto filas = c->consultar(
+            "SELECT a.Nombre, date(s.Ultimo, '+114 days') FROM Animales a "
+            "JOIN (SELECT IDAnimal, max(Fecha) AS Ultimo FROM CaloresServicios WHERE EsServicio <> 0 GROUP BY IDAnimal) s "
+            "  ON s.IDAnimal = a.IDAnimal "
+            "WHERE a.Sexo <> 0 AND a.Fechadesalida IS NULL AND coalesce(a.Nombre, '') <> '' "
+            "AND (SELECT count(*) FROM Animales b WHERE b.Nombre = a.Nombre) = 1 "
+            "AND s.Ultimo > coalesce((SELECT max(p.Fecha) FROM Partos p WHERE p.IDAnimal = a.IDAnimal), '') "
+            "AND date(s.Ultimo, '+114 days') <= date('now', 'localtime') ORDER BY a.IDAnimal");
+        c->cerrar();
+        for (const auto& f : filas.filas)
+            r.push_back({f[0].toString(), QDate::fromString(f[1].toString(), Qt::ISODate)});
+        if (r.empty()) {
+            std::fprintf(stderr, "La finca no tiene cerdas servidas desde su último parto\n");
+            std::exit(1);
         }
-        // The current cycle: served 114 days ago, found pregnant.
-        c->ejecutar("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha, EsServicio) VALUES (?, ?, ?, -1)",
-                    {id, verraco, Fecha::crear(hoy.addDays(-114))});
-        c->ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (?, ?, 30)", {id, Fecha::crear(hoy.addDays(-84))});
-    }
-    c->ejecutarScript("COMMIT");
-    c->cerrar();
+        return r;
+    }();
+    return lista;
 }
 
 // The window on the farrowing tab, and the next sow to farrow in it.
@@ -98,11 +66,14 @@ struct Grilla {
         g().seleccionarEnLista();
         return g().terminarCelda(Variant(t));
     }
-    // A new row dated today, up to the sow.
-    void empezar()
+    // A new row dated on the next sow's farrowing day; the sow.
+    const Parturienta& empezar()
     {
+        const auto& lista = parturientas();
+        const Parturienta& p = lista[static_cast<size_t>(siguiente++) % lista.size()];
         g().setRow(g().RecordCount());
-        escribir(0, QDate::currentDate().toString("dd/MM/yyyy"));
+        escribir(0, p.dia.toString("dd/MM/yyyy"));
+        return p;
     }
     bool contar()
     {
@@ -113,9 +84,8 @@ struct Grilla {
 Grilla& grilla()
 {
     static Grilla* g = [] {
-        prepararFinca();
-        gClaveBaseDatos = Clave;
-        ConexionFinca::abrir(rutaFinca());
+        parturientas();
+        banco::abrirComoFinca();
         return new Grilla();
     }();
     return *g;
@@ -126,14 +96,13 @@ void EleccionDeLaCerda(benchmark::State& state)
     Grilla& g = grilla();
     for (auto _ : state) {
         state.PauseTiming();
-        g.empezar();
+        const Parturienta& p = g.empezar();
         state.ResumeTiming();
-        if (!g.elegir(1, nombre(g.siguiente % Cerdas)))
+        if (!g.elegir(1, p.nombre))
             state.SkipWithError("la cerda no se pudo elegir");
         state.PauseTiming();
         g.g().cancelarEdicion();
         g.g().cancelarEdicion();
-        ++g.siguiente;
         state.ResumeTiming();
     }
 }
@@ -143,15 +112,13 @@ void CeldasDeConteos(benchmark::State& state)
     Grilla& g = grilla();
     for (auto _ : state) {
         state.PauseTiming();
-        g.empezar();
-        g.elegir(1, nombre(g.siguiente % Cerdas));
+        g.elegir(1, g.empezar().nombre);
         state.ResumeTiming();
         if (!g.contar())
             state.SkipWithError("un conteo no pasó");
         state.PauseTiming();
         g.g().cancelarEdicion();
         g.g().cancelarEdicion();
-        ++g.siguiente;
         state.ResumeTiming();
     }
 }
@@ -161,15 +128,11 @@ void FilaConSuCamada(benchmark::State& state)
     Grilla& g = grilla();
     for (auto _ : state) {
         state.PauseTiming();
-        g.empezar();
-        g.elegir(1, nombre(g.siguiente % Cerdas));
+        g.elegir(1, g.empezar().nombre);
         g.contar();
         state.ResumeTiming();
         if (!g.g().confirmarFila())
             state.SkipWithError("la fila no se escribió");
-        state.PauseTiming();
-        ++g.siguiente;
-        state.ResumeTiming();
     }
 }
 
@@ -210,20 +173,23 @@ BENCHMARK(FilaConSuCamada)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 int main(int argc, char** argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    fs::AppPaths::establecerCarpetaPrograma(banco::carpeta().path());
-    dialogs::Guion::activar(true);
+    // A question with a choice is answered as a user going on would; each one is counted.
     int preguntas = 0;
-    dialogs::Guion::alInesperado([&](const dialogs::Pregunta& p) {
+    dialogs::Guion::alPreguntar([&](const dialogs::Pregunta& p) {
+        using namespace dialogs;
+        const int botones = p.estilo & 7;
+        if (p.tipo != QStringLiteral("MsgBox") || botones == vbOKOnly)
+            return;
         if (++preguntas <= 3)
             std::fprintf(stderr, "Pregunta: %s\n", qPrintable(p.texto));
+        Guion::encolar("MsgBox", Variant(botones == vbOKCancel      ? vbOK
+                                         : botones == vbRetryCancel ? vbCancel
+                                         : botones == vbAbortRetryIgnore ? vbIgnore
+                                                                         : vbYes));
     });
-    benchmark::Initialize(&argc, argv);
-    banco::InformeConTiempos informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    if (preguntas)
-        std::fprintf(stderr, "%d preguntas sin respuesta\n", preguntas);
-    return 0;
+    return banco::correr(argc, argv, [&](const banco::InformeConTiempos&) {
+        if (banco::fincaPreparada())
+            std::printf("Cerdas servidas desde su último parto: %zu\n", parturientas().size());
+        std::printf("Preguntas respondidas: %d\n", preguntas);
+    });
 }

@@ -14,3 +14,8 @@ CREATE TABLE ControlMastitis (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime'))
 );
 CREATE INDEX ControlMastitis_Animal ON ControlMastitis (IDAnimal, Fecha);
+
+-- The grid's lists of animals: the animals still on the farm (no exit date) and the males
+-- present or kept as straws are a few thousand among the farm's whole history of animals.
+CREATE INDEX Animales_Fechadesalida ON Animales (Fechadesalida);
+CREATE INDEX Animales_Sexo_Presente ON Animales (Sexo, Presente, EsPajilla);

@@ -14,6 +14,7 @@
 #include "entrygrid/VariablesGrilla.h"
 #include "lots/IGrid.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
@@ -55,32 +56,23 @@ frmDatos::frmDatos(QWidget* padre) : QWidget(padre)
     setWindowTitle(QStringLiteral("Entrada de datos"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    tabDatos = new controls::TabStrip(this);
-    tabDatos->setObjectName("tabDatos");
+    using controls::nombrado;
+    tabDatos = nombrado<controls::TabStrip>("tabDatos", this);
     tabDatos->setExpanding(false);
-    grdDatos = new grid::DataGrid(this);
-    grdDatos->setObjectName("grdDatos");
-    cmdCancel = new QPushButton(QStringLiteral("&Cerrar"), this);
-    cmdCancel->setObjectName("cmdCancel");
+    grdDatos = nombrado<grid::DataGrid>("grdDatos", this);
+    cmdCancel = controls::boton("cmdCancel", QStringLiteral("&Cerrar"), this);
     cmdCancel->resize(twips::aPixeles(975), twips::aPixeles(375));
 
     // The milk-sales bar: add or consult, the order, and the filters of the consult mode.
-    rdoAdicionar = new QRadioButton(QStringLiteral("&Adicionar"), this);
-    rdoAdicionar->setObjectName("rdoAdicionar");
-    rdoConsultar = new QRadioButton(QStringLiteral("&Consultar"), this);
-    rdoConsultar->setObjectName("rdoConsultar");
+    rdoAdicionar = nombrado<QRadioButton>("rdoAdicionar", QStringLiteral("&Adicionar"), this);
+    rdoConsultar = nombrado<QRadioButton>("rdoConsultar", QStringLiteral("&Consultar"), this);
     rdoAdicionar->setAutoExclusive(false);
     rdoConsultar->setAutoExclusive(false);
-    Label1 = new QLabel(QStringLiteral("Ordenar por"), this);
-    Label1->setObjectName("Label1");
-    cboOrdenar = new controls::ComboBox(this);
-    cboOrdenar->setObjectName("cboOrdenar");
-    cboAnno = new controls::ComboBox(this);
-    cboAnno->setObjectName("cboAnno");
-    cboMes = new controls::ComboBox(this);
-    cboMes->setObjectName("cboMes");
-    cboOtro = new controls::ComboBox(this);
-    cboOtro->setObjectName("cboOtro");
+    Label1 = controls::etiqueta("Label1", QStringLiteral("Ordenar por"), this);
+    cboOrdenar = nombrado<controls::ComboBox>("cboOrdenar", this);
+    cboAnno = nombrado<controls::ComboBox>("cboAnno", this);
+    cboMes = nombrado<controls::ComboBox>("cboMes", this);
+    cboOtro = nombrado<controls::ComboBox>("cboOtro", this);
     // The months come with the window: a blank entry, then the months by their numbers.
     cboMes->AddItem(QString());
     cboMes->setItemData(0, 0);

@@ -55,19 +55,19 @@ void frmDatos::CargarComboIDhembra(int indice, int columna1, int columna2, const
     t.paso(2, [&] {
         std::shared_ptr<db::Recordset> rs;
         if (kind == QStringLiteral("Leche") || kind == QStringLiteral("Secado")) {
-            // Present or not, born by the date, with a farrowing on record. The animal's own
+            // Present or not, born by the date, with a dated farrowing on record. The animal's own
             // columns come first, so the callers' positions keep naming its id and name.
             rs = dao.OpenRecordset(QStringLiteral("SELECT a.*, (SELECT MAX(p.Fecha) FROM Partos p WHERE p.IDAnimal = a.IDAnimal) "
                                                   "AS UltimoParto FROM Animales a WHERE a.Sexo <> 0 AND a.Nacimiento < ? "
+                                                  "AND a.IDAnimal IN (SELECT IDAnimal FROM Partos WHERE Fecha IS NOT NULL) "
                                                   "ORDER BY a.%1").arg(orden(campo)),
                                    {DiaEvento::hasta(fecha)});
-            const int ultimo = rs->indiceCampo(QStringLiteral("UltimoParto"));
-            agregarFilas(*items, *rs, columna1, columna2, [ultimo](db::Recordset& r) { return !r.valor(ultimo).sinValor(); });
+            agregarFilas(*items, *rs, columna1, columna2);
         } else if (kind == QStringLiteral("DesteteCamada")) {
             // Any dam with a litter not weaned yet, present or not, whatever the date.
-            rs = dao.OpenRecordset(QStringLiteral("SELECT a.* FROM Animales a WHERE EXISTS (SELECT 1 FROM Camada c "
+            rs = dao.OpenRecordset(QStringLiteral("SELECT a.* FROM Animales a WHERE a.IDAnimal IN (SELECT c.IDAnimal FROM Camada c "
                                                   "LEFT JOIN DesteteCamada d ON d.IDCamada = c.IDCamada "
-                                                  "WHERE c.IDAnimal = a.IDAnimal AND d.IDDestete IS NULL) ORDER BY a.%1")
+                                                  "WHERE d.IDDestete IS NULL) ORDER BY a.%1")
                                        .arg(orden(campo)));
             agregarFilas(*items, *rs, columna1, columna2);
         } else if (kind == QStringLiteral("Ordeno")) {
@@ -105,8 +105,10 @@ void frmDatos::CargarComboIDtoro(int indice, int columna1, int columna2, const Q
     std::shared_ptr<db::Recordset> rs;
     if (!t.paso(1, [&] {
             rs = ConexionesAbiertas::dao().OpenRecordset(
-                QStringLiteral("SELECT * FROM Animales WHERE Sexo = 0 AND ((Rep <> 0 AND Presente <> 0 AND Nacimiento < ?) "
-                               "OR EsPajilla <> 0) ORDER BY %1")
+                // The first condition repeats what the second asks in the columns of the index of
+                // sex and presence, so that the farm's past males are passed over in the index.
+                QStringLiteral("SELECT * FROM Animales WHERE Sexo = 0 AND (Presente <> 0 OR EsPajilla <> 0) "
+                               "AND ((Rep <> 0 AND Presente <> 0 AND Nacimiento < ?) OR EsPajilla <> 0) ORDER BY %1")
                     .arg(orden(campo)),
                 {DiaEvento::hasta(fecha)});
         }))
@@ -142,9 +144,9 @@ void frmDatos::CargarComboGeneral(const QString& tabla, int indice, int columna1
         } else if (tabla == QStringLiteral("MuerteCamada")) {
             // Not the table of that name: the dams with a litter born before the date that has
             // no litter weaning yet.
-            rs = dao.OpenRecordset(QStringLiteral("SELECT a.* FROM Animales a WHERE EXISTS (SELECT 1 FROM Camada c "
+            rs = dao.OpenRecordset(QStringLiteral("SELECT a.* FROM Animales a WHERE a.IDAnimal IN (SELECT c.IDAnimal FROM Camada c "
                                                   "LEFT JOIN DesteteCamada d ON d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal "
-                                                  "WHERE c.IDAnimal = a.IDAnimal AND c.FechaCamada < ? AND d.IDDestete IS NULL) "
+                                                  "WHERE c.FechaCamada < ? AND d.IDDestete IS NULL) "
                                                   "ORDER BY a.Nombre"),
                                    {DiaEvento::desde(fecha)});
         } else {

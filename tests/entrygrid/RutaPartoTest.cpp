@@ -49,6 +49,24 @@ protected:
         QObject::connect(&g, &grid::DataGrid::AfterInsert, [this] { eventos << "AfterInsert"; });
     }
 
+    // The piglet window's script: each piglet's sex and weight, then "Aceptar".
+    void nombrarCrias(std::vector<std::pair<QString, QString>> crias)
+    {
+        Guion::alPreguntar([this, crias](const dialogs::Pregunta& p) {
+            if (p.tipo != "Ventana" || p.texto != "frmDetalleParto")
+                return;
+            auto* g = ventana().findChild<grid::DataGrid*>("grdPartos");
+            ASSERT_NE(g, nullptr);
+            for (int fila = 0; fila < static_cast<int>(crias.size()); ++fila) {
+                g->setRow(fila);
+                ASSERT_TRUE(g->editarCelda(1) && g->terminarCelda(Variant(crias[fila].first)));
+                ASSERT_TRUE(g->editarCelda(2) && g->terminarCelda(Variant(crias[fila].second)));
+            }
+            g->confirmarFila();
+        });
+        Guion::encolar("Ventana", "cmdAceptar");
+    }
+
     const QDate m_dia = haceDias(10);
     int m_luna = 0, m_tito = 0, m_anterior = 0;
     QStringList eventos;
@@ -163,20 +181,8 @@ TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
     ASSERT_TRUE(escribir(0, m_dia));
     ASSERT_TRUE(elegir(1, "Luna"));
     ASSERT_TRUE(escribir(3, "3"));
-    // Three born alive: the piglet window proposes their names; one is renamed, all weighed.
-    Guion::alPreguntar([&](const dialogs::Pregunta& p) {
-        if (p.tipo != "Ventana" || p.texto != "frmDetalleParto")
-            return;
-        auto* g = ventana().findChild<grid::DataGrid*>("grdPartos");
-        ASSERT_NE(g, nullptr);
-        for (int fila = 0; fila < 3; ++fila) {
-            g->setRow(fila);
-            ASSERT_TRUE(g->editarCelda(1) && g->terminarCelda(Variant(fila == 0 ? "Macho" : "Hembra")));
-            ASSERT_TRUE(g->editarCelda(2) && g->terminarCelda(Variant(fila == 1 ? "" : "1.5")));
-        }
-        g->confirmarFila();
-    });
-    Guion::encolar("Ventana", "cmdAceptar");
+    // Three born alive: the piglet window proposes their names; all weighed but one.
+    nombrarCrias({{"Macho", "1.5"}, {"Hembra", ""}, {"Hembra", "1.5"}});
     ASSERT_TRUE(escribir(6, "3"));
     Guion::alPreguntar({});
     EXPECT_EQ(grilla().Columns("PesoAlNacer").Value().toDouble(), 3.0) << "two piglets of 1.5 kg weighed";
@@ -195,6 +201,40 @@ TEST_F(RutaParto, EnElModoClienteLasCriasNombradasNacenConLaCamada)
     EXPECT_EQ(ficha->findChild<controls::ComboBox*>("cboIdentifica")->ItemData(
                   ficha->findChild<controls::ComboBox*>("cboIdentifica")->ListIndex()),
               m_luna);
+}
+
+// The piglets named for one farrowing belong to that row alone: a next farrowing whose piglet
+// window is closed without accepting gets none of them.
+TEST_F(RutaParto, LasCriasNombradasNoPasanALaFilaSiguiente)
+{
+    const int mora = hembra("Mora");
+    servicio(mora, m_dia.addDays(-114), m_tito);
+    gModoNubrecia = true;
+    abrir("PartosCamada");
+    ASSERT_TRUE(escribir(0, m_dia));
+    ASSERT_TRUE(elegir(1, "Luna"));
+    ASSERT_TRUE(escribir(3, "2"));
+    nombrarCrias({{"Hembra", ""}, {"Hembra", ""}});
+    ASSERT_TRUE(escribir(6, "2"));
+    Guion::alPreguntar({});
+    ASSERT_TRUE(escribir(4, "0"));
+    ASSERT_TRUE(escribir(5, "0"));
+    ASSERT_TRUE(salirDeFila());
+    ASSERT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDMadre = ?", {m_luna}), 2);
+
+    filaNueva();
+    ASSERT_TRUE(escribir(0, m_dia));
+    ASSERT_TRUE(elegir(1, "Mora"));
+    ASSERT_TRUE(escribir(3, "2"));
+    Guion::encolar("Ventana", "");
+    ASSERT_TRUE(escribir(6, "2"));
+    ASSERT_TRUE(escribir(4, "0"));
+    ASSERT_TRUE(escribir(5, "0"));
+    ASSERT_TRUE(salirDeFila());
+    gModoNubrecia = false;
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Partos WHERE IDAnimal = ? AND IDParto = 1", {mora}), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDMadre = ?", {mora}), 0);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Animales WHERE IDMadre = ?", {m_luna}), 2);
 }
 
 } // namespace
