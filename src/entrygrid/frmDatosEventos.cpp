@@ -20,7 +20,7 @@
 #include "data/VentanaModal.h"
 #include "entrygrid/HistoriaGrilla.h"
 #include "entrygrid/RegistrosDerivados.h"
-#include "entrygrid/VentanasVecinas.h"
+#include "farm/VentanasVecinas.h"
 #include "events/CAtete.h"
 #include "events/DiaEvento.h"
 #include "inventory/basKardex.h"
@@ -656,5 +656,9 @@ void frmDatos::grdDatos_DblClick()
     if (TieneGridExterno() || clave() != QStringLiteral("Mercado"))
         return;
     Trampa t(QStringLiteral("grdDatos_DblClick"), Objeto);
-    t.paso(1, [&] { VentanasVecinas::abrirFacturaLeche(grdDatos->RecordCount() > grdDatos->Row() ? valor(0) : Variant()); });
+    // On a saved invoice its key goes along; on the add-new line the window opens empty.
+    QVariantMap argumentos;
+    if (grdDatos->RecordCount() > grdDatos->Row() && !valor(0).sinValor())
+        argumentos.insert(QStringLiteral("IDMercado"), static_cast<int>(valor(0).toLong()));
+    t.paso(1, [&] { VentanasVecinas::abrir(QStringLiteral("frmMercadoLeche"), argumentos); });
 }

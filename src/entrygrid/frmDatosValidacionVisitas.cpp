@@ -11,7 +11,7 @@
 #include "entrygrid/HistoriaGrilla.h"
 #include "entrygrid/ReglasGrilla.h"
 #include "entrygrid/RegistrosDerivados.h"
-#include "entrygrid/VentanasVecinas.h"
+#include "farm/VentanasVecinas.h"
 #include "events/DiaEvento.h"
 #include "platform/core/Fecha.h"
 #include "platform/db/Recordset.h"
@@ -54,7 +54,7 @@ void frmDatos::ValidaVisita(int col)
         const QString pregunta = QStringLiteral("El técnico ingresado no existe en la base de datos.\r\nSeleccione uno de la lista o "
                                                 "cree uno nuevo.\r\n\r\n¿Desea crear un técnico nuevo?");
         if (dialogs::MsgBox(pregunta, dialogs::vbYesNo | dialogs::vbInformation, ErrorEnDatos) == dialogs::vbYes)
-            VentanasVecinas::abrirTecnico(*grdDatos);
+            VentanasVecinas::abrir(QStringLiteral("frmTecnico"), {{QStringLiteral("grilla"), QVariant::fromValue<QObject*>(grdDatos)}});
         CargarComboGeneral(QStringLiteral("Persona"), 0, 0, 2, QStringLiteral("Nombre"), hoy);
         QCoreApplication::processEvents();
         return;

@@ -3,6 +3,7 @@
 // of events and active supplies in a window of its own.
 #include "shell/frmPrincipal.h"
 
+#include "entrygrid/RegistroEntradaDatos.h"
 #include "entrygrid/frmDatos.h"
 
 #include <QPointer>
@@ -21,9 +22,7 @@ frmDatos* ventanaDeEventos()
 
 void frmPrincipal::abrirEntradaDatos(frmDatos* ventana, const QString& clave, const QString& titulo)
 {
-    // In the work area, like the program's other windows; the window lays itself out on the tab.
-    mostrarVentana(ventana);
-    ventana->abrirPestana(clave, titulo);
+    entradaDatos::abrir(ventana, clave, titulo);
 }
 
 void frmPrincipal::mnuDaReprodCalSer_Click() { abrirEntradaDatos(frmDatos::Instancia(), "Calores", "Calores y servicios"); }

@@ -1,13 +1,17 @@
 // The window around the grid: closing with a row being typed, the focus leaving the grid, a new
 // row's presets, the computed columns of saved rows, the password of an inventory user, the
-// deletion records and the twin catalogues of supplies and events; and the dialogs that the grid
-// opens, laid out at their default sizes.
+// deletion records and the twin catalogues of supplies and events; the window opened and placed
+// from the animal window's parity panel.
 #include "FincaGrilla.h"
 
 
+#include "animals/frmAnimal.h"
 #include "data/ConexionFinca.h"
-
+#include "entrygrid/RegistroEntradaDatos.h"
+#include "farm/VentanasVecinas.h"
 #include "lots/IGrid.h"
+#include "platform/controls/TabStrip.h"
+#include "platform/core/Twips.h"
 #include "platform/core/Fecha.h"
 #include "platform/crypto/PasswordHash.h"
 #include "platform/dialogs/Guion.h"
@@ -235,6 +239,40 @@ TEST_F(VentanaDatos, BorrarDejaSuRegistroDeBorradoYCuidaLosGemelos)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM CaloresServicios"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM SalidasSemen"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RegistroEliminado WHERE GuidRegistro = ?", {salida}), 1);
+}
+
+// The parity panel of the animal window opens the shared window by name on the kind's tab, with
+// the tab's tooltip, and places it at its offsets from the animal window.
+TEST_F(VentanaDatos, ElPanelDeParidadesAbreLaRejillaYLaColoca)
+{
+    const int luna = hembra("Luna");
+    entradaDatos::registrarFabricas();
+    std::unique_ptr<frmAnimal> ficha(frmAnimal::AbrirFichaPorID(luna));
+    ficha->move(100, 50);
+    ficha->cmdCondicionesCorporales_Click();
+    ASSERT_TRUE(frmDatos::hayInstancia());
+    frmDatos* datos = frmDatos::Instancia();
+    EXPECT_TRUE(datos->isVisible());
+    EXPECT_EQ(datos->clave(), "CondicionCorporal");
+    EXPECT_EQ(datos->tabDatos->count(), 1);
+    EXPECT_EQ(datos->tabDatos->tabText(0), "Condición corporal");
+    EXPECT_EQ(datos->tabDatos->tabToolTip(0), "Condición corporal");
+    const QRect lugar = datos->geometry();
+    EXPECT_EQ(lugar.left(), twips::aPixeles(twips::desdePixeles(ficha->x()) + 4000));
+    EXPECT_EQ(lugar.top(), twips::aPixeles(twips::desdePixeles(ficha->y()) + 5150));
+    EXPECT_EQ(lugar.width(), twips::aPixeles(6000));
+    EXPECT_EQ(lugar.height(), twips::aPixeles(4000));
+
+    // Another button reuses the window on its own tab, with no tooltip.
+    ficha->cmdCamadaAtetes_Click();
+    EXPECT_EQ(frmDatos::Instancia(), datos);
+    EXPECT_EQ(datos->clave(), "Atetes");
+    EXPECT_EQ(datos->tabDatos->count(), 1);
+    EXPECT_EQ(datos->tabDatos->tabToolTip(0), "");
+    EXPECT_EQ(datos->geometry().width(), twips::aPixeles(12000));
+    delete datos;
+    VentanasVecinas::registrar("frmDatos", nullptr);
+    VentanasVecinas::registrar("DimensionarFrmDatos", nullptr);
 }
 
 } // namespace
