@@ -56,6 +56,7 @@ constexpr Paso Pasos[] = {
     {31, "GuidControlLechero", "IDAnimal = ?", false},
     {33, "GuidCurativa", "IDAnimal = ?", true},
     {105, "GuidPreventivaAplicada", "IDAnimal = ?", true},
+    {50, "GuidGrupoAnimal", "IDAnimal = ?", true},
     // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
 

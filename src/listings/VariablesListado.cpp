@@ -4,4 +4,5 @@ short gNumeroListado = 0;
 bool gFiltroListado = false;
 bool gFormatoExcel = false;
 bool gCancelado = false;
+bool gVerIdentAlterna = false;
 QString gTituloListado;

@@ -14,3 +14,5 @@ extern QString gTituloListado;
 extern bool gFormatoExcel;
 // The option dialog of the listing being prepared was cancelled: the listing is not run.
 extern bool gCancelado;
+// The alternate identification of the animals is shown.
+extern bool gVerIdentAlterna;
