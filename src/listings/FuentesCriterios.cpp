@@ -19,7 +19,7 @@ QStringList columna(const QString& sql, const db::Parametros& p = {}, int indice
 
 QStringList ValoresAsistente(const QString& item)
 {
-    if (item == QLatin1String("Identificación Pradera")) {
+    if (item == QStringLiteral("Identificación Pradera")) {
         QStringList r;
         for (const auto& f : ConexionListados::finca()
                                  .consultar(QStringLiteral(
@@ -34,7 +34,7 @@ QStringList ValoresAsistente(const QString& item)
         return columna(QStringLiteral("SELECT Nombre FROM PlanAlimentacion ORDER BY Nombre"));
     if (item == QLatin1String("Lote"))
         return columna(QStringLiteral("SELECT Nombre FROM Lote ORDER BY Nombre"));
-    if (item == QLatin1String("Categoría"))
+    if (item == QStringLiteral("Categoría"))
         return columna(QStringLiteral("SELECT Nombre FROM Categorias WHERE Sexo = 0 AND IDCategoria < 10 ORDER BY IDCategoria"));
     if (item == QLatin1String("Raza"))
         return columna(QStringLiteral("SELECT Nombre FROM Razas"));
@@ -58,14 +58,14 @@ QStringList ValoresAsistente(const QString& item)
 
 bool OrdenDeConsulta(const QString& item)
 {
-    return item == QLatin1String("Categoría") || item == QLatin1String("Color");
+    return item == QStringLiteral("Categoría") || item == QLatin1String("Color");
 }
 
 QStringList ValoresInforme(const QString& item, const QDateTime& inicio, const QDateTime& fin)
 {
     if (item == QLatin1String("Grupo"))
         return columna(QStringLiteral("SELECT Descripcion FROM ListaGrupo"));
-    if (item == QLatin1String("Identificación"))
+    if (item == QStringLiteral("Identificación"))
         return columna(QStringLiteral(
                            "SELECT a.Nombre FROM Animales a WHERE a.IDAnimal IN (SELECT DISTINCT v.IDAnimal FROM "
                            "vw_InformePorTiempo v WHERE v.FechaEntrada <= ? AND (v.FechaSalida > ? OR v.FechaSalida IS "

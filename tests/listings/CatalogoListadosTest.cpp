@@ -2,6 +2,7 @@
 // view of its entry in both farm modes (a number without an entry in a mode has none), and the
 // catalogue is built once, for the farm mode of that moment.
 #include "FincaPrueba.h"
+#include "ImpresionQt.h"
 
 #include "listings/CatalogoListados.h"
 

@@ -3,6 +3,7 @@
 // leaving without accepting cancels.
 #include "Capturas.h"
 #include "FincaPrueba.h"
+#include "ImpresionQt.h"
 #include "RevisionDiseno.h"
 
 #include "listings/CFechasListados.h"

@@ -2,6 +2,7 @@
 // three boxes, texts kept as typed, and the copies between the table and a saved filter around
 // the criteria wizard.
 #include "FincaPrueba.h"
+#include "ImpresionQt.h"
 
 #include "listings/FiltrosGuardados.h"
 #include "listings/TablaFiltro.h"
