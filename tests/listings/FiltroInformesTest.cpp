@@ -2,6 +2,7 @@
 // parameters dialog: their tabs and lists, ticks written at once, the parity boxes written on
 // "Aceptar", the answer to the report command, and the parameters the sire reports read.
 #include "Capturas.h"
+#include "CriteriosPrueba.h"
 #include "FincaPrueba.h"
 #include "ImpresionQt.h"
 #include "RevisionDiseno.h"
@@ -56,33 +57,13 @@ protected:
         gPeriodicidad = 1;
         gUnidadPeriodo = "m";
     }
-    QStringList lista(const VentanaFiltroInformes& f) const
-    {
-        QStringList r;
-        for (int i = 0; i < f.lstIncluir->ListCount(); ++i)
-            r << (f.lstIncluir->Selected(i) ? "[x] " : "[ ] ") + f.lstIncluir->List(i);
-        return r;
-    }
+    static QStringList lista(const VentanaFiltroInformes& f) { return entradasLista(*f.lstIncluir); }
     static void marcar(VentanaFiltroInformes& f, const QString& texto, bool marca)
     {
-        const auto items = f.lstIncluir->findItems(texto, Qt::MatchExactly);
-        ASSERT_FALSE(items.isEmpty()) << texto.toStdString();
-        items.front()->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
+        EXPECT_TRUE(marcarEntrada(*f.lstIncluir, texto, marca)) << texto.toStdString();
     }
-    static QStringList pestanas(const VentanaFiltroInformes& f)
-    {
-        QStringList r;
-        for (int i = 0; i < f.tabCualitativos->count(); ++i)
-            r << f.tabCualitativos->Key(i) + "=" + f.tabCualitativos->tabText(i);
-        return r;
-    }
-    QStringList filtro() const
-    {
-        QStringList r;
-        for (const auto& f : TablaFiltro::Filas())
-            r << QStringLiteral("%1|%2|%3|%4").arg(f.subsistema, f.item).arg(f.tipo).arg(f.valor);
-        return r;
-    }
+    static QStringList pestanas(const VentanaFiltroInformes& f) { return pestanasDe(*f.tabCualitativos); }
+    static QStringList filtro() { return filasFiltro(); }
 };
 
 } // namespace

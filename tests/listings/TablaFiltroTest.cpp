@@ -1,6 +1,7 @@
 // The criteria table: created anew, rows added once and removed, comparisons written from their
 // three boxes, texts kept as typed, and the copies between the table and a saved filter around
 // the criteria wizard.
+#include "CriteriosPrueba.h"
 #include "FincaPrueba.h"
 #include "ImpresionQt.h"
 
@@ -19,13 +20,7 @@ protected:
         FincaPrueba::SetUp();
         abrirFincaNueva();
     }
-    QStringList filas()
-    {
-        QStringList r;
-        for (const auto& f : TablaFiltro::Filas())
-            r << QStringLiteral("%1|%2|%3|%4").arg(f.subsistema, f.item).arg(f.tipo).arg(f.valor);
-        return r;
-    }
+    static QStringList filas() { return filasFiltro(); }
 };
 
 } // namespace

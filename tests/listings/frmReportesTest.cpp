@@ -2,6 +2,7 @@
 // its quantitative boxes, the finish that evaluates the criteria and cuts the work table, the
 // saved filter it edits, cancelling and closing.
 #include "Capturas.h"
+#include "CriteriosPrueba.h"
 #include "FincaPrueba.h"
 #include "ImpresionQt.h"
 #include "RevisionDiseno.h"
@@ -62,21 +63,10 @@ protected:
         m_ventana->show();
         return *m_ventana;
     }
-    QStringList lista() const
-    {
-        QStringList r;
-        for (int i = 0; i < m_ventana->lstIncluir->ListCount(); ++i)
-            r << (m_ventana->lstIncluir->Selected(i) ? "[x] " : "[ ] ") + m_ventana->lstIncluir->List(i);
-        return r;
-    }
+    QStringList lista() const { return entradasLista(*m_ventana->lstIncluir); }
     void marcar(const QString& texto, bool marca)
     {
-        for (int i = 0; i < m_ventana->lstIncluir->count(); ++i)
-            if (m_ventana->lstIncluir->List(i) == texto) {
-                m_ventana->lstIncluir->item(i)->setCheckState(marca ? Qt::Checked : Qt::Unchecked);
-                return;
-            }
-        ADD_FAILURE() << "no entry " << texto.toStdString();
+        EXPECT_TRUE(marcarEntrada(*m_ventana->lstIncluir, texto, marca)) << texto.toStdString();
     }
     void elegir(const QString& subsistema, const QString& item)
     {
@@ -84,20 +74,8 @@ protected:
         if (!item.isEmpty())
             m_ventana->tabCualitativos->setSelectedKey(item);
     }
-    QStringList pestanas() const
-    {
-        QStringList r;
-        for (int i = 0; i < m_ventana->tabCualitativos->count(); ++i)
-            r << m_ventana->tabCualitativos->Key(i) + "=" + m_ventana->tabCualitativos->tabText(i);
-        return r;
-    }
-    QStringList filtro() const
-    {
-        QStringList r;
-        for (const auto& f : TablaFiltro::Filas())
-            r << QStringLiteral("%1|%2|%3|%4").arg(f.subsistema, f.item).arg(f.tipo).arg(f.valor);
-        return r;
-    }
+    QStringList pestanas() const { return pestanasDe(*m_ventana->tabCualitativos); }
+    static QStringList filtro() { return filasFiltro(); }
     QStringList personalizado() const
     {
         QStringList r;
