@@ -1,5 +1,6 @@
 #include "listings/SeleccionCriterios.h"
 
+#include "common/TextoNumerico.h"
 #include "data/Trampa.h"
 #include "listings/CFechasListados.h"
 #include "listings/ConexionListados.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QHash>
-#include <QRegularExpression>
 #include <vector>
 
 namespace SeleccionCriterios {
@@ -180,9 +180,7 @@ void registrarMedida(const QString& nombre, Medida medida)
 
 double NumeroDeComparacion(const QString& valor)
 {
-    static const QRegularExpression numero(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
-    const auto m = numero.match(valor.mid(1));
-    return m.hasMatch() ? m.captured(0).toDouble() : 0.0;
+    return TextoNumerico::valorInicial(valor.mid(1));
 }
 
 void GenerarSeleccionados(int tipoConexion)
