@@ -1,6 +1,6 @@
 // What the benchmarks share: a temporary folder, a raw SQLCipher handle opened as the farm
-// files are, and a reporter that keeps each benchmark's time so that the ratio of our layer to
-// the raw calls can be printed after the run.
+// files are, a reporter that keeps each benchmark's time so that the ratio of our layer to the
+// raw calls can be printed after the run, and the run itself.
 #pragma once
 
 #define SQLITE_HAS_CODEC 1
@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
+#include <functional>
 #include <map>
 #include <sqlite3.h>
 #include <string>
@@ -22,12 +22,14 @@ inline QTemporaryDir& carpeta()
     return d;
 }
 
-// A raw handle with the key and the pragmas the farm-file engine uses.
-inline sqlite3* abrirCrudo(const QString& ruta, const char* clave)
+// A raw handle with the key (none for a plain file) and the pragmas the farm-file engine uses.
+inline sqlite3* abrirCrudo(const QString& ruta, const QString& clave)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(ruta.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_key(db, clave, static_cast<int>(std::strlen(clave)));
+    const QByteArray k = clave.toUtf8();
+    if (!k.isEmpty())
+        sqlite3_key(db, k.constData(), static_cast<int>(k.size()));
     sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=ON;", nullptr, nullptr, nullptr);
     return db;
 }
@@ -70,5 +72,10 @@ public:
 private:
     std::map<std::string, double> m_tiempos;
 };
+
+// Runs the benchmarks the command line selects, on the farm its options name (see
+// FincaBanco.h), with a GUI application that shows nothing and scripted questions; then prints
+// the ratios through `razones`.
+int correr(int argc, char** argv, const std::function<void(const InformeConTiempos&)>& razones);
 
 } // namespace banco

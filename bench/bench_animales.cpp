@@ -1,84 +1,75 @@
 // Finding animals through CAnimal's finders beside the same lookups done with the raw SQLCipher
-// calls, in one run, on an encrypted farm file of 100,000 animals made from the template. Each
-// benchmark finds 10,000 animals by one key: number, microchip, ear tag, name and association
-// number. The finders load the whole record (the animal's row, its ear tag and its breed
+// calls, in one run, on the farm's animals. Each benchmark finds 10,000 of them (or all when the
+// farm has fewer), spread over the whole farm, by one key: number, microchip, ear tag, name and
+// association number. The reference farm's animals carry no microchip and no association
+// number, so the benchmark's copy gives those that lack one a made-up one derived from their
+// number before the run; the others are the farm's own. Only keys that name one animal are
+// sought. The finders load the whole record (the animal's row, its ear tag and its breed
 // composition), so the raw side reads the same rows and columns and turns them into values.
 // Prints the ratio of each finder to its raw counterpart.
 #include "ApoyoBanco.h"
+#include "FincaBanco.h"
 #include "animals/CAnimal.h"
 #include "data/ConexionFinca.h"
-#include "platform/core/Fecha.h"
-#include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
+#include "platform/db/Conexion.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
-#include <map>
 #include <random>
 #include <sqlite3.h>
 
 namespace {
 
-constexpr int Animales = 100000;
 constexpr int Busquedas = 10000;
-const char* Clave = "clave-de-banco";
 
-QString rutaFinca()
+// An animal sought, with its keys.
+struct Buscado {
+    int32_t numero;
+    QString nombre, chip, orejera, registro;
+};
+
+struct Buscados {
+    std::vector<Buscado> lista;
+    int64_t animales = 0;
+};
+
+// The animals sought, the same in every benchmark.
+const Buscados& buscados()
 {
-    return banco::carpeta().path() + "/animales.fin";
-}
-
-int numero(int i) { return 1000 * (i + 1); }
-QString nombre(int i) { return QStringLiteral("Cerda %1").arg(i, 6, 10, QLatin1Char('0')); }
-QString chip(int i) { return QStringLiteral("982000%1").arg(i, 9, 10, QLatin1Char('0')); }
-QString orejera(int i) { return QStringLiteral("OR-%1").arg(i); }
-QString registro(int i) { return QStringLiteral("ASO-%1").arg(i * 7); }
-
-// The animals sought, the same in every benchmark: spread over the whole farm.
-const std::vector<int>& buscados()
-{
-    static const std::vector<int> lista = [] {
+    static const Buscados b = [] {
+        Buscados r;
+        auto c = banco::conexion();
+        c->ejecutar("UPDATE Animales SET NumeroMicrochip = printf('982000%09d', IDAnimal) "
+                    "WHERE EsPajilla = 0 AND coalesce(NumeroMicrochip, '') = ''");
+        c->ejecutar("UPDATE Animales SET NumAsoc = 'ASO-' || IDAnimal WHERE EsPajilla = 0 AND coalesce(NumAsoc, '') = ''");
+        r.animales = c->valorEscalar("SELECT count(*) FROM Animales WHERE EsPajilla = 0").toLong();
+        // Each animal with its first ear tag, as the finders load it, when every key names it alone.
+        const auto filas = c->consultar(
+            "SELECT a.IDAnimal, a.Nombre, a.NumeroMicrochip, i.Orejera, a.NumAsoc FROM Animales a "
+            "JOIN Identificacion i ON i.IDIdentificacion = (SELECT min(IDIdentificacion) FROM Identificacion "
+            "  WHERE IDAnimal = a.IDAnimal) "
+            "WHERE a.EsPajilla = 0 AND coalesce(i.Orejera, '') <> '' AND coalesce(a.Nombre, '') <> '' "
+            "AND (SELECT count(*) FROM Animales b WHERE b.Nombre = a.Nombre) = 1 "
+            "AND (SELECT count(*) FROM Animales b WHERE b.NumeroMicrochip = a.NumeroMicrochip) = 1 "
+            "AND (SELECT count(*) FROM Animales b WHERE b.NumAsoc = a.NumAsoc) = 1 "
+            "AND (SELECT count(*) FROM Identificacion j WHERE j.Orejera = i.Orejera) = 1 "
+            "ORDER BY a.IDAnimal");
+        c->cerrar();
+        std::vector<Buscado> todos;
+        for (const auto& f : filas.filas)
+            todos.push_back({f[0].toInt32(), f[1].toString(), f[2].toString(), f[3].toString(), f[4].toString()});
+        if (todos.empty()) {
+            std::fprintf(stderr, "La finca no tiene animales que buscar\n");
+            std::exit(1);
+        }
         std::mt19937 azar(20240501);
-        std::uniform_int_distribution<int> d(0, Animales - 1);
-        std::vector<int> v(Busquedas);
-        for (int& i : v)
-            i = d(azar);
-        return v;
+        std::shuffle(todos.begin(), todos.end(), azar);
+        todos.resize(std::min<size_t>(todos.size(), Busquedas));
+        r.lista = std::move(todos);
+        return r;
     }();
-    return lista;
-}
-
-void prepararFinca()
-{
-    static bool hecho = false;
-    if (hecho)
-        return;
-    hecho = true;
-    QFile::remove(rutaFinca());
-    if (!QFile::copy(QStringLiteral(HATORIS_PLANTILLA), rutaFinca())) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", HATORIS_PLANTILLA);
-        std::exit(1);
-    }
-    QFile::setPermissions(rutaFinca(), QFile::ReadOwner | QFile::WriteOwner);
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
-    c->ejecutarScript("BEGIN");
-    for (int i = 0; i < Animales; ++i) {
-        const int id = numero(i);
-        const QDateTime nacimiento = Fecha::crear(QDate(2018, 1, 1).addDays(i % 1500));
-        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, EsPajilla, Nacimiento, IngresoSistema, Color, IDPadre, "
-                    "IDMadre, NumAsoc, Presente, FechaIngresoGranja, Motivodeingreso, Comentarios, NumeroMicrochip) "
-                    "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
-                    {id, nombre(i), i % 3 != 0, false, nacimiento, nacimiento, "Rosado", -1, -1, registro(i), i % 10 != 0,
-                     nacimiento, 1, "Animal de prueba", chip(i)});
-        c->ejecutar("INSERT INTO Identificacion (IDAnimal, Nombre, Orejera) VALUES (?,?,?)", {id, nombre(i), orejera(i)});
-        c->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (?,?,?,?)", {id, 1 + i % 3, 1, 1});
-    }
-    c->ejecutarScript("COMMIT");
-    c->cerrar();
+    return b;
 }
 
 // --- Through the finders --------------------------------------------------------------------
@@ -86,16 +77,17 @@ void prepararFinca()
 template <typename Buscar>
 void conBuscadores(benchmark::State& state, Buscar buscar)
 {
-    prepararFinca();
-    gClaveBaseDatos = Clave;
-    ConexionFinca::abrir(rutaFinca());
+    buscados();
+    banco::abrirComoFinca();
     for (auto _ : state) {
         int64_t suma = 0;
         CAnimal buscador;
-        for (int i : buscados()) {
-            std::unique_ptr<CAnimal> a = buscar(buscador, i);
-            if (!a || a->IDAnimal != numero(i))
+        for (const Buscado& b : buscados().lista) {
+            std::unique_ptr<CAnimal> a = buscar(buscador, b);
+            if (!a || a->IDAnimal != b.numero) {
                 state.SkipWithError("animal no encontrado");
+                break;
+            }
             suma += a->NombreAnimal.size() + a->Microchip.size() + a->NombreFamiliar.size()
                 + static_cast<int64_t>(a->IDRaza[0]) + a->textoFechaNacimiento().size();
         }
@@ -106,23 +98,23 @@ void conBuscadores(benchmark::State& state, Buscar buscar)
 
 void PorNumero(benchmark::State& s)
 {
-    conBuscadores(s, [](CAnimal& b, int i) { return b.BuscarAnimal(numero(i), false); });
+    conBuscadores(s, [](CAnimal& c, const Buscado& b) { return c.BuscarAnimal(b.numero, false); });
 }
 void PorMicrochip(benchmark::State& s)
 {
-    conBuscadores(s, [](CAnimal& b, int i) { return b.BuscarAnimalChip(chip(i), false); });
+    conBuscadores(s, [](CAnimal& c, const Buscado& b) { return c.BuscarAnimalChip(b.chip, false); });
 }
 void PorOrejera(benchmark::State& s)
 {
-    conBuscadores(s, [](CAnimal& b, int i) { return b.BuscarAnimalIdAnimalNombreYRegistroA(QString(), orejera(i), QString()); });
+    conBuscadores(s, [](CAnimal& c, const Buscado& b) { return c.BuscarAnimalIdAnimalNombreYRegistroA(QString(), b.orejera, QString()); });
 }
 void PorNombre(benchmark::State& s)
 {
-    conBuscadores(s, [](CAnimal& b, int i) { return b.BuscarAnimalNombre(nombre(i), false); });
+    conBuscadores(s, [](CAnimal& c, const Buscado& b) { return c.BuscarAnimalNombre(b.nombre, false); });
 }
 void PorRegistro(benchmark::State& s)
 {
-    conBuscadores(s, [](CAnimal& b, int i) { return b.BuscarAnimalIdAnimalNombreYRegistroA(QString(), QString(), registro(i)); });
+    conBuscadores(s, [](CAnimal& c, const Buscado& b) { return c.BuscarAnimalIdAnimalNombreYRegistroA(QString(), QString(), b.registro); });
 }
 
 // --- The same lookups with the raw calls ----------------------------------------------------
@@ -140,7 +132,7 @@ struct Crudo {
 
     explicit Crudo(const char* sqlClave)
     {
-        db = banco::abrirCrudo(rutaFinca(), Clave);
+        db = banco::conexionCruda();
         sqlite3_prepare_v2(db, sqlClave, -1, &clave, nullptr);
         sqlite3_prepare_v2(db, (std::string("SELECT ") + Columnas + " FROM Animales WHERE IDAnimal = ?").c_str(), -1, &fila,
                            nullptr);
@@ -218,12 +210,12 @@ struct Crudo {
 template <typename Buscar>
 void conCrudo(benchmark::State& state, const char* sqlClave, Buscar buscar)
 {
-    prepararFinca();
+    buscados();
     Crudo crudo(sqlClave);
     for (auto _ : state) {
         int64_t suma = 0;
-        for (int i : buscados())
-            suma += buscar(crudo, i);
+        for (const Buscado& b : buscados().lista)
+            suma += buscar(crudo, b);
         benchmark::DoNotOptimize(suma);
     }
 }
@@ -232,26 +224,26 @@ const std::string SeleccionFila = std::string("SELECT ") + Crudo::Columnas + " F
 
 void PorNumeroCrudo(benchmark::State& s)
 {
-    conCrudo(s, "SELECT 1", [](Crudo& c, int i) { return c.porNumero(numero(i)); });
+    conCrudo(s, "SELECT 1", [](Crudo& c, const Buscado& b) { return c.porNumero(b.numero); });
 }
 void PorMicrochipCrudo(benchmark::State& s)
 {
     static const std::string sql = SeleccionFila + "NumeroMicrochip = ?";
-    conCrudo(s, sql.c_str(), [](Crudo& c, int i) { return c.porFila(chip(i)); });
+    conCrudo(s, sql.c_str(), [](Crudo& c, const Buscado& b) { return c.porFila(b.chip); });
 }
 void PorOrejeraCrudo(benchmark::State& s)
 {
     conCrudo(s, "SELECT a.IDAnimal FROM Animales a INNER JOIN Identificacion i ON i.IDAnimal = a.IDAnimal WHERE i.Orejera = ?",
-             [](Crudo& c, int i) { return c.porNumeroDe(orejera(i)); });
+             [](Crudo& c, const Buscado& b) { return c.porNumeroDe(b.orejera); });
 }
 void PorNombreCrudo(benchmark::State& s)
 {
     static const std::string sql = SeleccionFila + "Nombre = ?";
-    conCrudo(s, sql.c_str(), [](Crudo& c, int i) { return c.porFila(nombre(i)); });
+    conCrudo(s, sql.c_str(), [](Crudo& c, const Buscado& b) { return c.porFila(b.nombre); });
 }
 void PorRegistroCrudo(benchmark::State& s)
 {
-    conCrudo(s, "SELECT IDAnimal FROM Animales WHERE NumAsoc = ?", [](Crudo& c, int i) { return c.porNumeroDe(registro(i)); });
+    conCrudo(s, "SELECT IDAnimal FROM Animales WHERE NumAsoc = ?", [](Crudo& c, const Buscado& b) { return c.porNumeroDe(b.registro); });
 }
 
 BENCHMARK(PorNumero)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -269,16 +261,12 @@ BENCHMARK(PorRegistroCrudo)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {
-    // The finders' windows layer needs a GUI application; nothing is shown.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    dialogs::Guion::activar(true);
-    fs::AppPaths::establecerCarpetaPrograma(banco::carpeta().path());
-    benchmark::Initialize(&argc, argv);
-    banco::InformeConTiempos informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("\nRatio of CAnimal's finders to the raw SQLCipher calls (10,000 of 100,000 animals):\n");
-    for (const std::string clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"})
-        informe.imprimirRazon(clave, clave + "/iterations:3", clave + "Crudo/iterations:3");
-    return 0;
+    return banco::correr(argc, argv, [](const banco::InformeConTiempos& informe) {
+        if (!banco::fincaPreparada())
+            return;
+        std::printf("Ratio of CAnimal's finders to the raw SQLCipher calls (%lld animals sought of %lld):\n",
+                    static_cast<long long>(buscados().lista.size()), static_cast<long long>(buscados().animales));
+        for (const std::string clave : {"PorNumero", "PorMicrochip", "PorOrejera", "PorNombre", "PorRegistro"})
+            informe.imprimirRazon(clave, clave + "/iterations:3", clave + "Crudo/iterations:3");
+    });
 }

@@ -1,11 +1,12 @@
-// The animals present in the main installation (and every installation below it) at a date,
-// as the installations window lists them, beside a hand-written query doing the same with the
-// raw SQLCipher calls, in one run. The farm file is made from the template and encrypted: a farm
-// with 10 sheds of 10 pens of 5 cages, 100,000 animals and 1,000,000 stays, ten a head, chained
-// day to day through the pens and cages; one animal in ten has left the farm. Both sides read
-// each animal's id, name and entry day into the program's values. Runs on the file as the program
-// leaves it (no statistics for the engine's planner) and again once analysed; prints the ratios.
+// The animals present in the farm's main installation (and every installation below it) at a
+// date, as the installations window lists them, beside a hand-written query doing the same with
+// the raw SQLCipher calls, in one run, on the farm's stays. Two dates: the last day an animal
+// moved (the herd of the farm's last day) and the middle of the farm's moves, from the first
+// stay that ended (a day whose stays have mostly ended since). Both sides read each animal's id, name and entry day into the
+// program's values. Runs on the file without statistics for the engine's planner (the
+// benchmark's copy has any taken out) and again once analysed; prints the ratios.
 #include "ApoyoBanco.h"
+#include "FincaBanco.h"
 #include "data/ConexionFinca.h"
 #include "data/IDataBase.h"
 #include "data/basFactories.h"
@@ -16,115 +17,78 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListView.h"
 #include "platform/core/Fecha.h"
-#include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
+#include "platform/db/Conexion.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <random>
 #include <sqlite3.h>
-#include <vector>
 
 namespace {
 
-constexpr int Animales = 100000;
-constexpr int EstanciasPorAnimal = 10;
-constexpr int Galpones = 10;
-constexpr int CorralesPorGalpon = 10;
-constexpr int JaulasPorCorral = 5;
-const char* Clave = "clave-de-banco";
-const QDate Dia(2021, 6, 1);
+// The main installation (the first one at the top of the tree) and the two dates.
+struct Consultada {
+    int principal = 0;
+    QString nombre;
+    QDate ultimo, medio;
+};
 
-QString rutaFinca()
+const Consultada& consultada()
 {
-    return banco::carpeta().path() + "/instalaciones.fin";
+    static const Consultada c = [] {
+        Consultada r;
+        auto c = banco::conexion();
+        const auto fila = c->consultar("SELECT IDPotrero, Nombre FROM Potreros WHERE IDPotreroPadre IS NULL "
+                                       "ORDER BY IDPotrero LIMIT 1");
+        const auto dias = c->consultar("SELECT min(FechaSalida), max(FechaEntrada) FROM Pastoreo");
+        if (fila.filas.empty() || dias.filas.empty() || dias.filas[0][0].sinValor()) {
+            std::fprintf(stderr, "La finca no tiene instalaciones con estancias\n");
+            std::exit(1);
+        }
+        r.principal = fila.filas[0][0].toInt32();
+        r.nombre = fila.filas[0][1].toString();
+        const QDate desde = dias.filas[0][0].toDate().date();
+        r.ultimo = dias.filas[0][1].toDate().date();
+        r.medio = desde.addDays(desde.daysTo(r.ultimo) / 2);
+        // Without statistics first, whatever the file came with.
+        if (c->valorEscalar("SELECT count(*) FROM sqlite_master WHERE name = 'sqlite_stat1'").toLong() > 0)
+            c->ejecutarScript("DELETE FROM sqlite_stat1");
+        c->cerrar();
+        return r;
+    }();
+    return c;
 }
 
-int principal = 0;
-
-void prepararFinca()
+QDate dia(bool ultimo)
 {
-    static bool hecho = false;
-    if (hecho)
-        return;
-    hecho = true;
-    QFile::remove(rutaFinca());
-    if (!QFile::copy(QStringLiteral(HATORIS_PLANTILLA), rutaFinca())) {
-        std::fprintf(stderr, "No se pudo copiar la plantilla %s\n", HATORIS_PLANTILLA);
-        std::exit(1);
-    }
-    QFile::setPermissions(rutaFinca(), QFile::ReadOwner | QFile::WriteOwner);
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
-    c->ejecutarScript("BEGIN");
-    c->ejecutar("INSERT INTO Potreros (Nombre, TipoInstalacion) VALUES ('Granja', 1)");
-    principal = static_cast<int>(c->ultimoIdInsertado());
-    std::vector<int> lugares;  // the pens and cages where animals stay
-    for (int g = 0; g < Galpones; ++g) {
-        c->ejecutar("INSERT INTO Potreros (Nombre, TipoInstalacion, IDPotreroPadre) VALUES (?, 2, ?)",
-                    {QStringLiteral("Galpón %1").arg(g), principal});
-        const int galpon = static_cast<int>(c->ultimoIdInsertado());
-        for (int k = 0; k < CorralesPorGalpon; ++k) {
-            c->ejecutar("INSERT INTO Potreros (Nombre, TipoInstalacion, IDPotreroPadre) VALUES (?, 3, ?)",
-                        {QStringLiteral("Corral %1-%2").arg(g).arg(k), galpon});
-            const int corral = static_cast<int>(c->ultimoIdInsertado());
-            lugares.push_back(corral);
-            for (int j = 0; j < JaulasPorCorral; ++j) {
-                c->ejecutar("INSERT INTO Potreros (Nombre, TipoInstalacion, IDPotreroPadre) VALUES (?, 4, ?)",
-                            {QStringLiteral("Jaula %1-%2-%3").arg(g).arg(k).arg(j), corral});
-                lugares.push_back(static_cast<int>(c->ultimoIdInsertado()));
-            }
-        }
-    }
-    std::mt19937 azar(20240301);
-    std::uniform_int_distribution<size_t> lugar(0, lugares.size() - 1);
-    const QDate inicio(2020, 1, 1);
-    for (int i = 0; i < Animales; ++i) {
-        const int id = 1000 * (i + 1);
-        c->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Presente) VALUES (?,?,?,?)",
-                    {id, QStringLiteral("Cerda %1").arg(i, 6, 10, QLatin1Char('0')), true, i % 10 != 0});
-        // Ten stays of 30 to 59 days each, the first from a day of 2020; the last one stays open
-        // unless the animal left.
-        QDate entrada = inicio.addDays(i % 366);
-        for (int e = 0; e < EstanciasPorAnimal; ++e) {
-            const bool ultima = e == EstanciasPorAnimal - 1;
-            const QDate salida = entrada.addDays(30 + (i + e) % 30);
-            c->ejecutar("INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada, FechaSalida) VALUES (?,?,?,?)",
-                        {lugares[lugar(azar)], id, Fecha::crear(entrada),
-                         ultima && i % 10 != 0 ? Variant::null() : Variant(Fecha::crear(salida))});
-            entrada = salida;
-        }
-    }
-    c->ejecutarScript("COMMIT");
-    c->cerrar();
+    return ultimo ? consultada().ultimo : consultada().medio;
 }
 
 // The engine's statistics, as a farm file has them after a maintenance run that analyses it.
 void analizar()
 {
+    consultada();
     static bool hecho = false;
     if (hecho)
         return;
     hecho = true;
-    auto c = db::Conexion::abrir(rutaFinca(), Clave);
+    auto c = banco::conexion();
     c->ejecutarScript("ANALYZE");
     c->cerrar();
 }
 
 // --- Through the installations window's query and the data-access object ---------------------
 
-void Presentes(benchmark::State& state)
+void Presentes(benchmark::State& state, bool ultimo)
 {
-    prepararFinca();
-    gClaveBaseDatos = Clave;
-    ConexionFinca::abrir(rutaFinca());
+    const Consultada& c = consultada();
+    banco::abrirComoFinca();
     int64_t filas = 0;
     for (auto _ : state) {
         int64_t suma = 0;
         filas = 0;
         auto bd = basFactories::ObtenerBaseDatos(1);
-        const auto consulta = OcupantesInstalacion::consulta(false, principal, Dia, false);
+        const auto consulta = OcupantesInstalacion::consulta(false, c.principal, dia(ultimo), false);
         bd->OpenRecordset(consulta.sql, consulta.parametros);
         auto rs = bd->rs();
         const int colId = rs->indiceCampo(consulta.columnaId);
@@ -146,10 +110,10 @@ void Presentes(benchmark::State& state)
 
 // --- The same with a hand-written query and the raw calls ------------------------------------
 
-void PresentesCrudo(benchmark::State& state)
+void PresentesCrudo(benchmark::State& state, bool ultimo)
 {
-    prepararFinca();
-    sqlite3* db = banco::abrirCrudo(rutaFinca(), Clave);
+    const Consultada& c = consultada();
+    sqlite3* db = banco::conexionCruda();
     sqlite3_stmt* st = nullptr;
     // The installation and everything below it, then the stays that cover the day, read animal by
     // animal in the order of their names (the "+" keeps the engine from driving the query by the
@@ -162,12 +126,12 @@ void PresentesCrudo(benchmark::State& state)
                        "WHERE +s.IDPotrero IN debajo AND s.FechaEntrada < ?2 AND (s.FechaSalida IS NULL OR s.FechaSalida >= ?2) "
                        "ORDER BY a.Nombre",
                        -1, &st, nullptr);
-    const QByteArray siguiente = Fecha::aTexto(Fecha::crear(Dia.addDays(1))).toUtf8();
+    const QByteArray siguiente = Fecha::aTexto(Fecha::crear(dia(ultimo).addDays(1))).toUtf8();
     int64_t filas = 0;
     for (auto _ : state) {
         int64_t suma = 0;
         filas = 0;
-        sqlite3_bind_int(st, 1, principal);
+        sqlite3_bind_int(st, 1, c.principal);
         sqlite3_bind_text(st, 2, siguiente.constData(), siguiente.size(), SQLITE_STATIC);
         while (sqlite3_step(st) == SQLITE_ROW) {
             const int32_t id = sqlite3_column_int(st, 0);
@@ -184,27 +148,12 @@ void PresentesCrudo(benchmark::State& state)
     sqlite3_close(db);
 }
 
-void PresentesAnalizada(benchmark::State& state)
-{
-    prepararFinca();
-    analizar();
-    Presentes(state);
-}
-
-void PresentesCrudoAnalizada(benchmark::State& state)
-{
-    prepararFinca();
-    analizar();
-    PresentesCrudo(state);
-}
-
-// For the record, the window's whole load of that list: the list's items, the count line and the
-// work table of the ids listed, written as one action. No raw counterpart.
+// For the record, the window's whole load of that list on the last day: the list's items, the
+// count line and the work table of the ids listed, written as one action. No raw counterpart.
 void VentanaCompleta(benchmark::State& state)
 {
-    prepararFinca();
-    gClaveBaseDatos = Clave;
-    ConexionFinca::abrir(rutaFinca());
+    const Consultada& c = consultada();
+    banco::abrirComoFinca();
     instalaciones::registrarFabricas();
     // The window reads the portal address from the template of the program folder.
     QFile::copy(QStringLiteral(HATORIS_PLANTILLA), banco::carpeta().path() + "/pFinca.bkp");
@@ -212,35 +161,55 @@ void VentanaCompleta(benchmark::State& state)
         frmPotreros ventana;
         ventana.setAttribute(Qt::WA_DeleteOnClose, false);
         ventana.Form_Load();
-        ventana.dtFecha->setValue(Variant(Fecha::crear(Dia)));
+        ventana.dtFecha->setValue(Variant(Fecha::crear(c.ultimo)));
         for (auto _ : state)
-            ventana.CargarAnimales(principal);
+            ventana.CargarAnimales(c.principal);
         state.counters["animales"] = ventana.lvwAnimales->Count();
     }
     ConexionFinca::cerrar();
 }
 
+std::string nombre(const char* lado, bool analizada, bool ultimo)
+{
+    return std::string(lado) + (analizada ? "Analizada" : "") + (ultimo ? "/UltimoDia" : "/DiaMedio");
+}
+
 // In this order: the farm file without statistics first, then analysed.
-BENCHMARK(Presentes)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(PresentesCrudo)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(PresentesAnalizada)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(PresentesCrudoAnalizada)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(VentanaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+void registrar()
+{
+    for (const bool analizada : {false, true})
+        for (const bool ultimo : {true, false}) {
+            benchmark::RegisterBenchmark(nombre("Presentes", analizada, ultimo).c_str(), [=](benchmark::State& s) {
+                if (analizada)
+                    analizar();
+                Presentes(s, ultimo);
+            })->Unit(benchmark::kMillisecond)->Iterations(5);
+            benchmark::RegisterBenchmark(nombre("PresentesCrudo", analizada, ultimo).c_str(), [=](benchmark::State& s) {
+                if (analizada)
+                    analizar();
+                PresentesCrudo(s, ultimo);
+            })->Unit(benchmark::kMillisecond)->Iterations(5);
+        }
+    benchmark::RegisterBenchmark("VentanaCompleta", VentanaCompleta)->Unit(benchmark::kMillisecond)->Iterations(3);
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    dialogs::Guion::activar(true);
-    fs::AppPaths::establecerCarpetaPrograma(banco::carpeta().path());
-    benchmark::Initialize(&argc, argv);
-    banco::InformeConTiempos informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    std::printf("\nRatio of the installations window's list to the raw SQLCipher calls (animals present in the main "
-                "installation, 100,000 animals, 1,000,000 stays):\n");
-    informe.imprimirRazon("Presentes (sin estadísticas)", "Presentes/iterations:5", "PresentesCrudo/iterations:5");
-    informe.imprimirRazon("Presentes (analizada)", "PresentesAnalizada/iterations:5", "PresentesCrudoAnalizada/iterations:5");
-    return 0;
+    registrar();
+    return banco::correr(argc, argv, [](const banco::InformeConTiempos& informe) {
+        if (!banco::fincaPreparada())
+            return;
+        const Consultada& c = consultada();
+        std::printf("Ratio of the installations window's list to the raw SQLCipher calls (animals present in %s and "
+                    "below it; last day %s, middle day %s):\n",
+                    qPrintable(c.nombre), qPrintable(c.ultimo.toString(Qt::ISODate)), qPrintable(c.medio.toString(Qt::ISODate)));
+        for (const bool analizada : {false, true})
+            for (const bool ultimo : {true, false})
+                informe.imprimirRazon(std::string("Presentes, ") + (ultimo ? "último día" : "día medio")
+                                          + (analizada ? " (analizada)" : " (sin estadísticas)"),
+                                      nombre("Presentes", analizada, ultimo) + "/iterations:5",
+                                      nombre("PresentesCrudo", analizada, ultimo) + "/iterations:5");
+    });
 }

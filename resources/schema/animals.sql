@@ -196,6 +196,7 @@ CREATE TABLE SalidaAnimales (
     ActaDefuncion VARCHAR(50),
     Observaciones TEXT,
     Peso REAL,
+    Valor REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidAnimalSalida VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@

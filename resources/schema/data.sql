@@ -98,6 +98,13 @@ CREATE TABLE ListaMotivosSalida (
     GuidListaMotivoSalida VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX ListaMotivosSalida_NombreMotivo ON ListaMotivosSalida (NombreMotivo);
+-- The exit motives a new farm starts with; the program knows them by name, and 2 is death.
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (1, 'Venta');
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (2, 'Muerte');
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (3, 'Robo');
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (4, 'Donación');
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (5, 'Transferencia');
+INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (6, 'Otro');
 CREATE TABLE ListaDestino (
     IDDestino INTEGER PRIMARY KEY AUTOINCREMENT,
     Descripcion VARCHAR(255) COLLATE NOCASE,

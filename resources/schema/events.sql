@@ -9,10 +9,10 @@ CREATE TABLE Partos (
     Fecha DATETIME,
     FechaPrimerControl DATETIME,
     IDCria INTEGER,
-    Sexo BOOLEAN,
+    Sexo BOOLEAN DEFAULT 0,
     Peso REAL,
     IDCria2 INTEGER,
-    SexoCria2 BOOLEAN,
+    SexoCria2 BOOLEAN DEFAULT 0,
     PesoCria2 REAL,
     Creado DATETIME DEFAULT (datetime('now', 'localtime')),
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
@@ -70,6 +70,20 @@ CREATE TABLE Palpaciones (
     GuidPalpacion VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Palpaciones_Animal ON Palpaciones (IDAnimal, Fecha);
+
+-- Abortions of a female, numbered from 1 for each female.
+CREATE TABLE Abortos (
+    IDAnimal INTEGER,
+    Aborto INTEGER,
+    Fecha DATETIME,
+    EdadFeto INTEGER,
+    Sexo INTEGER,
+    Observaciones TEXT,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAborto VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX Abortos_Animal ON Abortos (IDAnimal, Fecha);
 
 -- Weighings of an animal (of a lot on a fattening farm: the mean weight per head).
 CREATE TABLE Pesajes (
@@ -131,6 +145,18 @@ CREATE TABLE DesteteCamada (
 CREATE INDEX DesteteCamada_Camada ON DesteteCamada (IDCamada);
 CREATE INDEX DesteteCamada_Animal ON DesteteCamada (IDAnimal);
 
+-- Individual weanings: one row per weaned animal, whose own weaning date follows it.
+CREATE TABLE Destetes (
+    IDDestete INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    idTipoDestete INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidDestete VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX Destetes_Animal ON Destetes (IDAnimal);
+
 -- Cross-fosterings: piglets moved from one sow's litter to another's.
 CREATE TABLE Atetes (
     IDAtete INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -148,6 +174,18 @@ CREATE TABLE Atetes (
 CREATE INDEX Atetes_Entrega ON Atetes (IDAnimalEntrega);
 CREATE INDEX Atetes_Recibe ON Atetes (IDAnimalRecibe);
 
+-- The registered piglets that a cross-fostering moved.
+CREATE TABLE AteteCria (
+    IDAteteCria INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDAtete INTEGER,
+    IDCria INTEGER,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAteteCria VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX AteteCria_Atete ON AteteCria (IDAtete);
+CREATE INDEX AteteCria_Cria ON AteteCria (IDCria);
+
 -- Deaths of piglets of a litter before weaning.
 CREATE TABLE MuerteCamada (
     IDMuerte INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -161,6 +199,19 @@ CREATE TABLE MuerteCamada (
     GuidMuerteCamada VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX MuerteCamada_Animal ON MuerteCamada (IDAnimal);
+
+-- The piglets of each litter still being raised, that is still to be weaned or fostered out:
+-- those born alive, plus those fostered in, less those fostered out, dead and weaned. A litter
+-- opened by a cross-fostering has no piglets born alive; its piglets are those fostered in.
+CREATE VIEW cns_lechonesCriados AS
+SELECT c.IDCamada AS idcamada, c.IDAnimal AS idanimal,
+       coalesce(c.NacidosVivos, 0)
+       + coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaRecibe = c.IDCamada), 0)
+       - coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaEntrega = c.IDCamada), 0)
+       - coalesce((SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m WHERE m.IDCamada = c.IDCamada), 0)
+       - coalesce((SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d
+                   WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal), 0) AS destetos
+FROM Camada c;
 
 -- A female's latest dated farrowing: its date, parity number and recorded offspring.
 CREATE VIEW sb_UltimoParto AS

@@ -326,3 +326,40 @@ INSERT INTO AjusteEdadMadre (IDAjusteEdadMadre, EdadAnios) VALUES (2, '3');
 INSERT INTO AjusteEdadMadre (IDAjusteEdadMadre, EdadAnios) VALUES (3, '4');
 INSERT INTO AjusteEdadMadre (IDAjusteEdadMadre, EdadAnios) VALUES (4, '5 a 10');
 INSERT INTO AjusteEdadMadre (IDAjusteEdadMadre, EdadAnios) VALUES (5, '11 o más');
+
+-- The feeding of a lactating sow (one row; the readers take the first): a base ration, extra
+-- concentrate per piglet in four post-partum bands, a feed by the piglets she weans and grams of
+-- salt by milk. Each group's limits ascend; a limit of 0 ends the group. Only the
+-- synchronisation writes it.
+CREATE TABLE ParamSup (
+    GuidSuplementacionParametros VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@,
+    DiasPostParto1 REAL DEFAULT 0,
+    DiasPostParto2 REAL DEFAULT 0,
+    DiasPostParto3 REAL DEFAULT 0,
+    LtsXKg1 REAL DEFAULT 0,
+    LtsXKg2 REAL DEFAULT 0,
+    LtsXKg3 REAL DEFAULT 0,
+    LtsXKg4 REAL DEFAULT 0,
+    LtsAlim1 REAL DEFAULT 0,
+    LtsAlim2 REAL DEFAULT 0,
+    LtsAlim3 REAL DEFAULT 0,
+    LtsAlim4 REAL DEFAULT 0,
+    LtsAlim5 REAL DEFAULT 0,
+    Alim1 VARCHAR(50),
+    Alim2 VARCHAR(50),
+    Alim3 VARCHAR(50),
+    Alim4 VARCHAR(50),
+    Alim5 VARCHAR(50),
+    LtsSal1 REAL DEFAULT 0,
+    LtsSal2 REAL DEFAULT 0,
+    LtsSal3 REAL DEFAULT 0,
+    LtsSal4 REAL DEFAULT 0,
+    LtsSal5 REAL DEFAULT 0,
+    GramosSal1 REAL DEFAULT 0,
+    GramosSal2 REAL DEFAULT 0,
+    GramosSal3 REAL DEFAULT 0,
+    GramosSal4 REAL DEFAULT 0,
+    GramosSal5 REAL DEFAULT 0,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime'))
+);

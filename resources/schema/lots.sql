@@ -86,3 +86,43 @@ CREATE TABLE DatoNormalPeso (
     Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
     GuidDatoNormalPeso VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
+
+-- The reference feed curve: kg of feed per animal and day by age in days.
+CREATE TABLE DatoNormalAlimento (
+    IDDatoNormalAlimento INTEGER PRIMARY KEY AUTOINCREMENT,
+    Edad REAL,
+    Alimento REAL,
+    Fecha DATETIME,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidDatoNormalAlimento VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+
+-- The sale price per kg of a growing pig by band of age in days (the band holds its first age,
+-- not its last).
+CREATE TABLE PrecioVentaLechon (
+    IDPrecioVentaLechon INTEGER PRIMARY KEY AUTOINCREMENT,
+    EdadInicial INTEGER,
+    EdadFinal INTEGER,
+    Precio REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidPrecioVentaLechon VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+
+-- The feed of each feeding plan by band of age in days, with its cost per kg and the reference
+-- weights at the band's two ages.
+CREATE TABLE AlimentoCosto (
+    IDAlimentoCosto INTEGER PRIMARY KEY AUTOINCREMENT,
+    IDPlanAlimentacion INTEGER,
+    IDReferencia INTEGER,
+    Costo REAL,
+    EdadInicial INTEGER,
+    EdadFinal INTEGER,
+    KilosInicial REAL,
+    KilosFinal REAL,
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime')),
+    GuidAlimentoCosto VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
+);
+CREATE INDEX AlimentoCosto_Plan ON AlimentoCosto (IDPlanAlimentacion, EdadInicial);

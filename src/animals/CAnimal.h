@@ -205,9 +205,10 @@ public:
     int ObtenerIDPadre(int idAnimal);
     int ObtenerIDMadre(int idAnimal);
     // Deletes the animal with every row that belongs to it (identification, stays, cross-
-    // fosterings, weanings, litter deaths, litters with their piglet links and breed, farrowings,
-    // heats and services, pregnancy checks, weighings, breed, entries, exits, valuations and
-    // traceability), each set after its deletion records, as one user action: true when the
+    // fosterings with their piglet links, litter and individual weanings, litter deaths, litters
+    // with their piglet links and breed, farrowings, heats and services, pregnancy checks,
+    // abortions, weighings, breed, entries, exits, valuations and traceability, and the rest of
+    // its records), each set after its deletion records, as one user action: true when the
     // whole deletion was kept, false when it was undone. Other animals' rows are not touched.
     bool EliminarAnimal(int idAnimal);
 

@@ -25,15 +25,18 @@ struct Paso {
 };
 
 const char* const DeSusCamadas = "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = ?)";
+const char* const DeSusAtetes = "IDAtete IN (SELECT IDAtete FROM Atetes WHERE ? IN (IDAnimalEntrega, IDAnimalRecibe))";
 
-// In this order: the animal's row first; what hangs on her litters before the litters.
+// In this order: the animal's row first; what hangs on her litters and her fosterings before them.
 constexpr Paso Pasos[] = {
     {10, "GuidAnimal", "IDAnimal = ?", false},
     {52, "GuidIdentificacion", "IDAnimal = ?", false},
     {98, "GuidPastoreo", "IDAnimal = ?", false},
+    {17, "GuidAteteCria", DeSusAtetes, false},
     {16, "GuidAtete", "IDAnimalEntrega = ?", false},
     {16, "GuidAtete", "IDAnimalRecibe = ?", false},
     {22, "GuidDesteteCamada", "IDAnimal = ?", false},
+    {36, "GuidDestete", "IDAnimal = ?", false},
     {23, "GuidMuerteCamada", "IDAnimal = ?", false},
     {21, "GuidCamadaCria", DeSusCamadas, false},
     {24, "GuidRazaCamada", DeSusCamadas, false},
@@ -41,6 +44,7 @@ constexpr Paso Pasos[] = {
     {97, "GuidParto", "IDAnimal = ?", false},
     {19, "GuidCalorServicio", "IDAnimal = ?", false},
     {96, "GuidPalpacion", "IDAnimal = ?", false},
+    {0, "GuidAborto", "IDAnimal = ?", false},
     {102, "GuidPesaje", "IDAnimal = ?", true},
     {12, "GuidAnimalRaza", "IDAnimal = ?", true},
     {11, "GuidAnimalEntrada", "IDAnimal = ?", false},

@@ -55,14 +55,14 @@ void CDatabaseADODB::CloseRecordset()
         m_rs->Close();
 }
 
-std::optional<db::Campo> CDatabaseADODB::Fields(const QString& nombre)
+CampoOpcional CDatabaseADODB::Fields(const QString& nombre)
 {
     if (!m_rs || !m_rs->abierto() || m_rs->indiceCampo(nombre) < 0)
         return std::nullopt;
     return m_rs->Fields(nombre);
 }
 
-std::optional<db::Campo> CDatabaseADODB::Fields(int indice)
+CampoOpcional CDatabaseADODB::Fields(int indice)
 {
     if (!m_rs || !m_rs->abierto() || indice < 0 || indice >= m_rs->FieldsCount())
         return std::nullopt;

@@ -63,7 +63,7 @@ std::optional<db::Campo> CDatabaseDAO::campo(const std::function<db::Campo()>& o
     return c;
 }
 
-std::optional<db::Campo> CDatabaseDAO::Fields(const QString& nombre)
+CampoOpcional CDatabaseDAO::Fields(const QString& nombre)
 {
     // The common case needs no trap: a field of the open result set.
     if (m_rs && m_rs->abierto()) {
@@ -74,7 +74,7 @@ std::optional<db::Campo> CDatabaseDAO::Fields(const QString& nombre)
     return campo([&] { return m_rs->Fields(nombre); });
 }
 
-std::optional<db::Campo> CDatabaseDAO::Fields(int indice)
+CampoOpcional CDatabaseDAO::Fields(int indice)
 {
     return campo([&] { return m_rs->Fields(indice); });
 }

@@ -15,8 +15,8 @@ public:
     bool Eof() override;
     std::shared_ptr<db::Recordset> rs() const override { return m_rs; }
     void CloseRecordset() override;
-    std::optional<db::Campo> Fields(const QString& nombre) override;
-    std::optional<db::Campo> Fields(int indice) override;
+    CampoOpcional Fields(const QString& nombre) override;
+    CampoOpcional Fields(int indice) override;
     int FieldsCount() override;
     bool FieldExists(const QString& nombre) override;
     bool Execute(const QString& sql, const db::Parametros& parametros = {}) override;

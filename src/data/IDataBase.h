@@ -9,6 +9,24 @@
 #include <memory>
 #include <optional>
 
+// A field that may be absent (no result set, an opening that failed and was ignored, no such
+// column). Reading a member of an absent field raises 91 ("object variable not set") into the
+// caller's step instead of touching nothing: `bd->Fields(0)->Value()` after a failed opening is
+// a handled failure, not a crash.
+class CampoOpcional : public std::optional<db::Campo> {
+public:
+    using std::optional<db::Campo>::optional;
+    CampoOpcional(std::optional<db::Campo> c) : std::optional<db::Campo>(std::move(c)) {}
+
+    db::Campo* operator->() { return &presente(); }
+    const db::Campo* operator->() const { return &const_cast<CampoOpcional*>(this)->presente(); }
+    db::Campo& operator*() { return presente(); }
+    const db::Campo& operator*() const { return const_cast<CampoOpcional*>(this)->presente(); }
+
+private:
+    db::Campo& presente();
+};
+
 class IDataBase {
 public:
     virtual ~IDataBase() = default;
@@ -25,8 +43,8 @@ public:
     virtual std::shared_ptr<db::Recordset> rs() const = 0;
     virtual void CloseRecordset() = 0;
     // The field of the current row by name or position; none when absent.
-    virtual std::optional<db::Campo> Fields(const QString& nombre) = 0;
-    virtual std::optional<db::Campo> Fields(int indice) = 0;
+    virtual CampoOpcional Fields(const QString& nombre) = 0;
+    virtual CampoOpcional Fields(int indice) = 0;
     virtual int FieldsCount() = 0;
     virtual bool FieldExists(const QString& nombre) = 0;
     // Runs a statement that changes data or schema; true when it counts as done.

@@ -34,25 +34,6 @@ std::unique_ptr<CRegresion> regresion(const std::vector<double>& x, const std::v
     return r;
 }
 
-// The farm's reference growth curve: a cubic over the points of `DatoNormalPeso`.
-std::unique_ptr<CRegresion> regresionNormalPeso(int tipoConexion)
-{
-    auto bd = basFactories::ObtenerBaseDatos(tipoConexion);
-    std::vector<double> x, y;
-    bd->OpenRecordset("SELECT Edad, Peso FROM DatoNormalPeso");
-    while (!bd->Eof()) {
-        const Variant edad = bd->valor("Edad");
-        const Variant peso = bd->valor("Peso");
-        x.push_back(edad.sinValor() ? 0 : edad.toDouble());
-        y.push_back(peso.sinValor() ? 0 : peso.toDouble());
-        bd->MoveNext();
-    }
-    bd->CloseRecordset();
-    auto r = std::make_unique<CRegresion>();
-    r->Init(3, x, y);
-    return r;
-}
-
 // The recorded weight of one movement of a lot (the first column of the query's first row); 0
 // without one.
 double pesoMovimiento(const QString& procedimiento, const QString& sql, int32_t idLote, const QDate& fecha,
@@ -187,7 +168,7 @@ double CPesaje::ObtenerPesoLotePorRegresionNormalEnFecha(double edad, int tipoCo
 {
     double peso = 0;
     Trampa t("ObtenerPesoLotePorRegresionNormalEnFecha", Objeto);
-    t.paso(1, [&] { peso = regresionNormalPeso(tipoConexion)->EvaluatePolynomial(edad); });
+    t.paso(1, [&] { peso = CRegresion::ObtenerRegresionNormalPeso(tipoConexion)->EvaluatePolynomial(edad); });
     return peso;
 }
 

@@ -2,11 +2,15 @@
 // user action under the step helper, so that they land whole or not at all.
 #pragma once
 
+#include "platform/db/Conexion.h"
+
 #include <QDate>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class CLote;
+class IDataBase;
 
 namespace RegistroEvento {
 
@@ -15,6 +19,12 @@ namespace RegistroEvento {
 // failure goes to the central handler under the procedure's and object's names; retry runs the
 // step again, and ignore or leave undo everything the action wrote (the step did not finish).
 bool escribir(const QString& procedimiento, const QString& objeto, const std::function<bool()>& escribir);
+
+// Inserts a row, then reads the largest key of the table (named by the calling code) into
+// `clave`: inside the user action nothing else writes the table between the two. False, with
+// `clave` unchanged, when the insert was refused.
+bool insertarYLeerClave(IDataBase& bd, const QString& insercion, const db::Parametros& valores, const QString& tabla,
+                        const QString& columnaClave, int32_t& clave);
 
 // The line that refuses a lot's record on a day the lot is not open ("El lote ... está inactivo
 // a la fecha yyyy-MM-dd."); empty when it is open or the day is not a date.

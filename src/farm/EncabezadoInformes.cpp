@@ -4,7 +4,11 @@
 #include "data/AccionUsuario.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/basFactories.h"
+#include "platform/core/ErrorEjecucion.h"
 #include "platform/fs/AppPaths.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace EncabezadoInformes {
 
@@ -47,6 +51,17 @@ QString rutaImagen(const QString& v)
     if (v == QLatin1String("res\\logo-velmor-reporte.jpg"))
         return fs::AppPaths::enCarpetaPrograma(QStringLiteral("res/logo-velmor-reporte.jpg"));
     return v;
+}
+
+QString imagenExistente(const QString& v)
+{
+    const QString ruta = rutaImagen(v);
+    const QFileInfo archivo(ruta);
+    if (!archivo.absoluteDir().exists())
+        throw ErrorEjecucion(NumError::RutaNoEncontrada, QStringLiteral("No se encontró la ruta de acceso"));
+    if (!archivo.isFile())
+        throw ErrorEjecucion(NumError::ArchivoNoEncontrado, QStringLiteral("No se encontró el archivo"));
+    return ruta;
 }
 
 } // namespace EncabezadoInformes

@@ -15,5 +15,8 @@ void reemplazar(const QString& nombre, const QString& valor);
 // The path of the report image: the installed default relative to the program folder, any
 // other value as it stands.
 QString rutaImagen(const QString& valor);
+// The same, for a picture that must be there: a missing folder raises 76 (path not found), a
+// missing file in an existing folder 53 (file not found).
+QString imagenExistente(const QString& valor);
 
 } // namespace EncabezadoInformes

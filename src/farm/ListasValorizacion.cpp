@@ -1,5 +1,6 @@
 #include "farm/ListasValorizacion.h"
 
+#include "common/TextoNumerico.h"
 #include "data/ConexionesAbiertas.h"
 #include "platform/core/Fecha.h"
 
@@ -16,11 +17,7 @@ std::shared_ptr<db::Recordset> abrir(bool hembras, bool porKilo, const QDate& fi
 
 int columnaNoValida(const QString& fecha, const QString& edad, const QString& valor, QString& mensaje)
 {
-    const auto numero = [](const QString& t) {
-        bool ok = false;
-        t.trimmed().toDouble(&ok);
-        return ok;
-    };
+    const auto numero = [](const QString& t) { return TextoNumerico::esNumerico(t); };
     if (fecha.trimmed().isEmpty()) {
         mensaje = QStringLiteral("Fecha no válida.");
         return 0;

@@ -317,18 +317,34 @@ void frmParametros::cerrarRecordsets()
 bool frmParametros::eventFilter(QObject* objeto, QEvent* evento)
 {
     const QString nombre = objeto->objectName();
-    if (evento->type() == QEvent::FocusOut && !m_cerrando) {
-        // The boxes of the categories and other indices store their value as they are left; a
-        // refused value keeps the focus in its box.
+    // While the focus goes back to a refused box, the box it passed through is not left by the
+    // user: it is neither checked nor stored.
+    if (evento->type() == QEvent::FocusOut && !m_cerrando && (!m_c->retenerFoco || m_c->retenerFoco == objeto)) {
+        // The boxes of the categories, other indices and automatic analysis store their value as
+        // they are left; a refused value keeps the focus in its box.
         bool aceptado = true;
         if (nombre.startsWith(QLatin1String("txtEdad")))
             aceptado = validarEdadCategoria(nombre);
+        else if (nombre.startsWith(QLatin1String("txtPAA")))
+            aceptado = validarIndicador(nombre);
         else if (nombre.startsWith(QLatin1String("txtH")) || nombre.startsWith(QLatin1String("txtM")))
             aceptado = validarNombreCategoria(nombre);
         else if (objeto->property("otroIndice").toBool())
             guardarOtroIndice(nombre);
-        if (!aceptado)
-            QMetaObject::invokeMethod(static_cast<QWidget*>(objeto), qOverload<>(&QWidget::setFocus), Qt::QueuedConnection);
+        else if (nombre == QLatin1String("txtTitulo"))
+            txtTitulo_LostFocus();
+        if (!aceptado) {
+            auto* caja = static_cast<QWidget*>(objeto);
+            m_c->retenerFoco = caja;
+            QMetaObject::invokeMethod(
+                this,
+                [this, caja = QPointer<QWidget>(caja)] {
+                    if (caja)
+                        caja->setFocus();
+                    m_c->retenerFoco.clear();
+                },
+                Qt::QueuedConnection);
+        }
     }
     if (eventoArbolesInventario(objeto, evento))
         return true;

@@ -9,8 +9,9 @@
 // frmParametrosCategorias.cpp (categories, other indices), frmParametrosValorizacion.cpp,
 // frmParametrosPreventiva.cpp, frmParametrosEconomia.cpp (the economy tree),
 // frmParametrosInventario.cpp (categories by activity), frmParametrosIdentificaciones.cpp,
-// frmParametrosTitulos.cpp (report header, ports, ecosystem, dashboard) and
-// frmParametrosProductividad.cpp (productivity, automatic analysis, curves, feeding plan).
+// frmParametrosTitulos.cpp (report header, ports, ecosystem, dashboard),
+// frmParametrosProductividad.cpp (productivity, dam-age adjustments) and frmParametrosCurvas.cpp
+// (automatic analysis, curves, feeding plan).
 // The window's controls are declared once in frmParametrosControles.h.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include <memory>
 
 class IDataBase;
+class QLineEdit;
 class QTreeWidgetItem;
 namespace controls {
 class TreeView;
@@ -100,6 +102,8 @@ public:
 
     // Report header, ports, ecosystem, dashboard.
     void CargarTitulos();
+    void txtTitulo_Change();
+    void txtTitulo_LostFocus();
     void encabInformes();
     void txtLogo_Change();
     void cmdLogo_Click();
@@ -109,11 +113,17 @@ public:
     void AlistarDashBoard();
     void cmdActivarIndicadores_Click();
 
-    // Productivity, automatic analysis, growth curves, feeding plan.
+    // Productivity and the dam-age adjustments.
     void CargarProductividad();
     void GrabarProductividad();
     void CargarGridAjusteEdadMadre();
+
+    // Automatic analysis, growth curves, feeding plan.
     void CargarParamAnalisisAutomatico();
+    bool ValidaValorIndicador(QLineEdit& caja);
+    // The check of an automatic-analysis box as it is left, then its store; false keeps the
+    // focus in the box.
+    bool validarIndicador(const QString& caja);
     void CargarDatosCrecimiento();
     void GrabarDatosCrecimiento();
     void CargarCostoAlimento();

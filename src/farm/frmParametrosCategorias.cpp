@@ -2,6 +2,7 @@
 // categories, and five parameters of litters and piglets, each stored as its box is left.
 #include "farm/frmParametros.h"
 
+#include "common/TextoNumerico.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
 #include "farm/ControlesFinca.h"
@@ -151,16 +152,14 @@ bool frmParametros::validarEdadCategoria(const QString& caja)
     auto* box = findChild<QLineEdit*>(caja);
     if (!c || !box)
         return true;
-    bool numero = false;
-    const double edad = box->text().trimmed().toDouble(&numero);
-    if (!numero) {
+    if (!TextoNumerico::esNumerico(box->text())) {
         dialogs::MsgBox(QStringLiteral("Edad no válida"), dialogs::vbExclamation, QStringLiteral("Categorías"));
         return false;
     }
     Trampa t(caja + QStringLiteral("_Validate"), Objeto);
     t.paso(0, [&] {
         ConexionesAbiertas::dao().Execute(QStringLiteral("UPDATE Categorias SET Maxima = ?, Modificado = ? WHERE IDCategoria = ?"),
-                                          {edad, Fecha::ahora(), c->id}, db::BaseDatosDAO::dbFailOnError);
+                                          {box->text().trimmed().toDouble(), Fecha::ahora(), c->id}, db::BaseDatosDAO::dbFailOnError);
     });
     return true;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class IDataBase;
+class IGrid;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -19,6 +20,7 @@ class QStackedLayout;
 namespace controls {
 class ComboBox;
 class DatePicker;
+class RichTextBox;
 class TabStrip;
 class TreeView;
 }
@@ -36,6 +38,8 @@ struct ControlesParametros {
     QWidget* picrazas = nullptr;
 
     std::unique_ptr<IDataBase> m_BaseDatos;
+    // The refused box the focus is being sent back to.
+    QPointer<QWidget> retenerFoco;
     std::shared_ptr<db::Recordset> m_rsValorizacion;
     std::shared_ptr<db::Recordset> m_rsMachosKilo;
     std::shared_ptr<db::Recordset> m_rsHembrasKilo;
@@ -92,9 +96,17 @@ struct ControlesParametros {
     controls::ComboBox* cboVelocidadSensor = nullptr;
     controls::ComboBox* cboVelocidadBascula = nullptr;
     QLineEdit* txtTiempoEsperaLector = nullptr;
-    bool cargandoTitulos = false;
+    controls::RichTextBox* txtTitulo = nullptr;
 
-    // Productivity, curves, feeding plan.
+    // Productivity, curves, feeding plan: the controllers of the curve, price and feed-cost
+    // grids, kept while their grids show what they loaded.
     grid::DataGrid* grdAjusteEdadMadre = nullptr;
     controls::ComboBox* cboPlanAlimentacion = nullptr;
+    std::shared_ptr<IGrid> m_grdPesoNormal;
+    std::shared_ptr<IGrid> m_grdAlimentoNormal;
+    std::shared_ptr<IGrid> m_grdPrecioVentaLechon;
+    std::shared_ptr<IGrid> m_grdCostoAlimento;
+
+    // Report header: the title was changed since it was last stored.
+    bool m_tituloModificado = false;
 };

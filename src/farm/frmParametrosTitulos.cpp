@@ -14,6 +14,7 @@
 #include "farm/VentanasVecinas.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/RichTextBox.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/dialogs/MsgBox.h"
@@ -53,50 +54,92 @@ void frmParametros::crearPanelTitulos(QWidget* panel)
 {
     ControlesParametros& c = *m_c;
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTitulo"), QStringLiteral("Título de los informes:"), panel), 0, 0);
-    g->addWidget(ControlesFinca::caja(QStringLiteral("txtTitulo"), panel), 0, 1, 1, 2);
-    c.chkMostrarTitulo = casilla(QStringLiteral("chkMostrarTitulo"), QStringLiteral("Mostrar Título en Informes"), panel);
-    g->addWidget(c.chkMostrarTitulo, 1, 1, 1, 2);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLogo"), QStringLiteral("Imagen de los informes:"), panel), 2, 0);
-    c.txtLogo = ControlesFinca::caja(QStringLiteral("txtLogo"), panel);
-    g->addWidget(c.txtLogo, 2, 1);
-    auto* logo = ControlesFinca::boton(QStringLiteral("cmdLogo"), QStringLiteral("&Logo"), panel);
-    g->addWidget(logo, 2, 2);
-    c.chkMostrarLogo = casilla(QStringLiteral("chkMostrarLogo"), QStringLiteral("Mostrar Imagen en Informes"), panel);
-    g->addWidget(c.chkMostrarLogo, 3, 1, 1, 2);
+    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLogo"), QStringLiteral("Imagen personalizada Informes"), panel), 0, 0,
+                 1, 2);
     c.imgLogo = ControlesFinca::etiqueta(QStringLiteral("imgLogo"), QString(), panel);
     c.imgLogo->setMinimumSize(240, 120);
     c.imgLogo->setFrameShape(QFrame::StyledPanel);
     c.imgLogo->setAlignment(Qt::AlignCenter);
-    g->addWidget(c.imgLogo, 4, 1, 1, 2, Qt::AlignLeft);
-    g->setRowStretch(5, 1);
-    g->setColumnStretch(1, 1);
+    g->addWidget(c.imgLogo, 1, 0, 1, 2, Qt::AlignLeft);
+    c.txtLogo = ControlesFinca::caja(QStringLiteral("txtLogo"), panel);
+    // Filled by the button: every change of the path stores it, so it is not typed.
+    c.txtLogo->setReadOnly(true);
+    g->addWidget(c.txtLogo, 2, 0);
+    auto* logo = ControlesFinca::boton(QStringLiteral("cmdLogo"), QStringLiteral("&Logo"), panel);
+    g->addWidget(logo, 2, 1);
+    c.chkMostrarLogo = casilla(QStringLiteral("chkMostrarLogo"), QStringLiteral("Mostrar Imagen en Informes"), panel);
+    g->addWidget(c.chkMostrarLogo, 3, 0, 1, 2);
+    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTitulo"), QStringLiteral("Títulos personalizados Informes"), panel), 4,
+                 0, 1, 2);
+    c.txtTitulo = new controls::RichTextBox(panel);
+    c.txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
+    c.txtTitulo->setAcceptRichText(false);
+    c.txtTitulo->setMaximumHeight(80);
+    c.txtTitulo->installEventFilter(this);
+    g->addWidget(c.txtTitulo, 5, 0, 1, 2);
+    c.chkMostrarTitulo = casilla(QStringLiteral("chkMostrarTitulo"), QStringLiteral("Mostrar Título en Informes"), panel);
+    g->addWidget(c.chkMostrarTitulo, 6, 0, 1, 2);
+    g->setRowStretch(7, 1);
+    g->setColumnStretch(0, 1);
+    g->setColumnStretch(2, 1);
     connect(logo, &QPushButton::clicked, this, &frmParametros::cmdLogo_Click);
     // A change of either box, by the user or by code, rewrites the stored flags.
     connect(c.chkMostrarTitulo, &QCheckBox::toggled, this, &frmParametros::encabInformes);
     connect(c.chkMostrarLogo, &QCheckBox::toggled, this, &frmParametros::encabInformes);
     connect(c.txtLogo, &QLineEdit::textChanged, this, &frmParametros::txtLogo_Change);
+    connect(c.txtTitulo, &QTextEdit::textChanged, this, &frmParametros::txtTitulo_Change);
 }
 
 void frmParametros::CargarTitulos()
 {
     ControlesParametros& c = *m_c;
-    const auto imagen = ParametroFinca::leer(QStringLiteral("Imagen"));
-    if (!imagen) {
-        c.chkMostrarLogo->setEnabled(false);
-    } else {
-        mostrarLogo(*c.imgLogo, EncabezadoInformes::rutaImagen(imagen->toString()));
+    // The picture first, on its own: a missing picture file is reported and the title and the
+    // boxes are loaded all the same; a missing folder is passed over without a word.
+    {
+        Trampa t(QStringLiteral("CargarTitulos"), Objeto);
+        t.atender(NumError::RutaNoEncontrada, [] {});
+        t.paso(0, [&] {
+            const auto imagen = ParametroFinca::leer(QStringLiteral("Imagen"));
+            if (!imagen) {
+                c.chkMostrarLogo->setEnabled(false);
+                return;
+            }
+            mostrarLogo(*c.imgLogo, EncabezadoInformes::imagenExistente(imagen->toString()));
+        });
     }
-    const auto titulo = ParametroFinca::leer(QStringLiteral("TextoTitulo"));
-    if (!titulo)
-        c.chkMostrarTitulo->setEnabled(false);
-    else
-        findChild<QLineEdit*>(QStringLiteral("txtTitulo"))->setText(titulo->toString());
-    bool verTitulo = false, verImagen = false;
-    if (EncabezadoInformes::leer(ParametroFinca::texto(QStringLiteral("verEncabezados")), verTitulo, verImagen)) {
-        c.chkMostrarTitulo->setChecked(verTitulo);
-        c.chkMostrarLogo->setChecked(verImagen);
-    }
+    Trampa t(QStringLiteral("CargarTitulos"), Objeto);
+    if (!t.paso(0, [&] {
+            const auto titulo = ParametroFinca::leer(QStringLiteral("TextoTitulo"));
+            if (!titulo)
+                c.chkMostrarTitulo->setEnabled(false);
+            else
+                c.txtTitulo->setPlainText(titulo->toString());
+        }))
+        return;
+    t.paso(0, [&] {
+        bool verTitulo = false, verImagen = false;
+        if (EncabezadoInformes::leer(ParametroFinca::texto(QStringLiteral("verEncabezados")), verTitulo, verImagen)) {
+            c.chkMostrarTitulo->setChecked(verTitulo);
+            c.chkMostrarLogo->setChecked(verImagen);
+        }
+    });
+}
+
+void frmParametros::txtTitulo_Change()
+{
+    m_c->m_tituloModificado = true;
+    m_c->chkMostrarTitulo->setEnabled(!m_c->txtTitulo->toPlainText().isEmpty());
+}
+
+void frmParametros::txtTitulo_LostFocus()
+{
+    // An emptied title is not stored: the pages keep the one stored.
+    const QString texto = m_c->txtTitulo->toPlainText();
+    if (texto.isEmpty() || !m_c->m_tituloModificado)
+        return;
+    Trampa t(QStringLiteral("txtTitulo_LostFocus"), Objeto);
+    if (t.paso(0, [&] { EncabezadoInformes::reemplazar(QStringLiteral("TextoTitulo"), texto); }))
+        m_c->m_tituloModificado = false;
 }
 
 void frmParametros::encabInformes()

@@ -11,6 +11,7 @@
 #include "data/Trampa.h"
 #include "data/VentanaModal.h"
 #include "farm/ControlesFinca.h"
+#include "farm/GraficaValorizacion.h"
 #include "farm/ListasValorizacion.h"
 #include "farm/VentanasVecinas.h"
 #include "farm/frmParametrosControles.h"
@@ -31,43 +32,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString Objeto = QStringLiteral("frmParametros");
 constexpr int TablaParamValor = 128;
-
-// Draws a list as one series, a point per row (x the named column, y the value), and leaves the
-// list on its first row.
-void GraficarValorizacion(db::Recordset& lista, const QString& columna, QChartView& vista)
-{
-    QChart* grafica = vista.chart();
-    grafica->removeAllSeries();
-    for (QAbstractAxis* eje : grafica->axes())
-        grafica->removeAxis(eje);
-    auto* serie = new QLineSeries();
-    serie->setPointsVisible(true);
-    if (lista.RecordCount() > 0) {
-        for (lista.MoveFirst(); !lista.Eof(); lista.MoveNext())
-            serie->append(lista.valor(columna).toDouble(), lista.valor(QStringLiteral("Valor")).toDouble());
-        lista.MoveFirst();
-    }
-    grafica->addSeries(serie);
-    auto* x = new QValueAxis();
-    x->setTitleText(columna);
-    auto* y = new QValueAxis();
-    y->setTitleText(QStringLiteral("Valor por ") + columna);
-    grafica->addAxis(x, Qt::AlignBottom);
-    grafica->addAxis(y, Qt::AlignLeft);
-    serie->attachAxis(x);
-    serie->attachAxis(y);
-    grafica->legend()->hide();
-}
 
 } // namespace
 
@@ -204,7 +176,8 @@ void frmParametros::AlistaValorizacion(bool hembras)
         if (!lista)
             return;
         m_c->grdValoriza->setDataSource(lista);
-        GraficarValorizacion(*lista, QStringLiteral("Edad"), *static_cast<QChartView*>(m_c->ChartValor));
+        GraficarValorizacion(*lista, kilo ? QStringLiteral("Peso") : QStringLiteral("Edad"),
+                             *static_cast<QChartView*>(m_c->ChartValor)->chart());
     });
 }
 

@@ -1,9 +1,11 @@
-// Grid controller of the reference feed curve.
+// Grid controller of the reference feed curve (`DatoNormalAlimento`: feed per animal and day by
+// age).
 #pragma once
 
-#include "lots/CGridBase.h"
+#include "lots/CGridCurvaNormal.h"
 
-class CGridAlimentacionNormal : public CGridBase {
+class CGridAlimentacionNormal : public CGridCurvaNormal {
 public:
-    CGridAlimentacionNormal() : CGridBase(0) {}
+    CGridAlimentacionNormal()
+        : CGridCurvaNormal({"DatoNormalAlimento", "Alimento", "Kg alimento", "GuidDatoNormalAlimento", 34}) {}
 };

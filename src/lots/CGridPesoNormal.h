@@ -1,9 +1,9 @@
-// Grid controller of the reference growth curve.
+// Grid controller of the reference growth curve (`DatoNormalPeso`: live weight by age).
 #pragma once
 
-#include "lots/CGridBase.h"
+#include "lots/CGridCurvaNormal.h"
 
-class CGridPesoNormal : public CGridBase {
+class CGridPesoNormal : public CGridCurvaNormal {
 public:
-    CGridPesoNormal() : CGridBase(0) {}
+    CGridPesoNormal() : CGridCurvaNormal({"DatoNormalPeso", "Peso", "Kg peso vivo", "GuidDatoNormalPeso", 35}) {}
 };

@@ -1,6 +1,7 @@
 // Program-wide period of the report about to be written, set by the report dialogs on
 // acceptance and read by the report builders: end and start dates, the number of periods
-// (columns), the units per period and the unit, and whether the selection criteria apply.
+// (columns), the units per period and the unit, the first parity of the reports by parity, and
+// whether the selection criteria apply.
 #pragma once
 
 #include <QDateTime>
@@ -16,6 +17,8 @@ extern short gNumeroPeriodos;
 extern short gPeriodicidad;
 // Unit of one period step: "d", "ww", "m" or "yyyy".
 extern QString gUnidadPeriodo;
+// First parity of the reports by parity groups.
+extern short gNumeroParto;
 // True when the report is restricted by the selection criteria (the report command then shows
 // the criteria dialog before it writes the report).
 extern bool gAplicarFiltro;

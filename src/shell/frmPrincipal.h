@@ -180,6 +180,8 @@ public slots:
     void AbrirFichasIniciales();
     void MostrarMapa();
     void mnuDaSalidas_Click();
+    // No command id leads here: the re-entries grid is opened by name.
+    void mnuDaReingresos_Click();
     void mnuDaSalidasLote_Click();
     void mnuDaEntradasLote_Click();
     void mnuDaIdentificaciones_Click();

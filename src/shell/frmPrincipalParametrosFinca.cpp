@@ -1,9 +1,11 @@
-// The main window's commands that open the farm's own record, its parameters and its notes.
+// The main window's commands that open the farm's own record, its parameters, the listing
+// options and its notes.
 #include "shell/frmPrincipal.h"
 
 #include "data/VentanaModal.h"
 #include "farm/frmGranja.h"
 #include "farm/frmListaTemas.h"
+#include "farm/frmOpciones.h"
 #include "farm/frmParametros.h"
 
 #include <QApplication>
@@ -48,6 +50,17 @@ void frmPrincipal::mnuHeParam_Click()
     ventana.Form_Load();
     QApplication::restoreOverrideCursor();
     VentanaModal::mostrar(ventana);
+}
+
+void frmPrincipal::mnuHeOpciones_Click()
+{
+    // The hourglass stays on the main window while the options are open.
+    setCursor(Qt::WaitCursor);
+    QApplication::processEvents();
+    frmOpciones ventana(this);
+    ventana.Form_Load();
+    VentanaModal::mostrar(ventana);
+    unsetCursor();
 }
 
 void frmPrincipal::mnuArAnotaciones_Click()

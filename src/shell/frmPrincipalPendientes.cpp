@@ -11,7 +11,6 @@
     X(mnuArActualizarVersionReporte_Click) \
     X(AbrirFichaLote) \
     X(MostrarMapa) \
-    X(mnuDaSalidas_Click) \
     X(mnuDaSalidasLote_Click) \
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
@@ -154,7 +153,6 @@
     X(mnuWebTiempoProdCarne_Click) \
     X(mnuWebArbolCarne_Click) \
     X(mnuWebTiempoMercLeche_Click) \
-    X(mnuHeOpciones_Click) \
     X(SeleccionarPantallaComputador) \
     X(SeleccionarPantallaTablet)
 

@@ -1,6 +1,8 @@
 #include "statistics/CRegresion.h"
 
+#include "data/IDataBase.h"
 #include "data/Trampa.h"
+#include "data/basFactories.h"
 #include "platform/core/ErrorEjecucion.h"
 
 #include <algorithm>
@@ -109,6 +111,27 @@ CRegresion& CRegresion::predeterminada()
 {
     static CRegresion instancia;
     return instancia;
+}
+
+std::unique_ptr<CRegresion> CRegresion::ObtenerRegresionNormalPeso(int tipoConexion)
+{
+    std::vector<double> x, y;
+    Trampa t(QStringLiteral("ObtenerRegresionNormalPeso"), QStringLiteral("CRegresion"));
+    t.paso(1, [&] {
+        auto bd = basFactories::ObtenerBaseDatos(tipoConexion);
+        bd->OpenRecordset(QStringLiteral("SELECT Edad, Peso FROM DatoNormalPeso"));
+        while (!bd->Eof()) {
+            const Variant edad = bd->valor(QStringLiteral("Edad"));
+            const Variant peso = bd->valor(QStringLiteral("Peso"));
+            x.push_back(edad.sinValor() ? 0 : edad.toDouble());
+            y.push_back(peso.sinValor() ? 0 : peso.toDouble());
+            bd->MoveNext();
+        }
+        bd->CloseRecordset();
+    });
+    auto r = std::make_unique<CRegresion>();
+    r->Init(3, x, y);
+    return r;
 }
 
 bool CRegresion::Init(int16_t grado, const std::vector<double>& x, const std::vector<double>& y)

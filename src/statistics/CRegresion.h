@@ -5,12 +5,17 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CRegresion {
 public:
     // The shared instance through which the lot and chart classes reach the reference curves.
     static CRegresion& predeterminada();
+    // The farm's reference growth curve: a new fit of degree 3 to every point of the reference
+    // weights (`DatoNormalPeso`: age in days, weight in kg) read through a new data-access object
+    // of the connection type. Without points it has no coefficients (and evaluates to 0).
+    static std::unique_ptr<CRegresion> ObtenerRegresionNormalPeso(int tipoConexion);
 
     std::vector<double> X_Values() const { return m_x; }
     std::vector<double> Y_Values() const { return m_y; }

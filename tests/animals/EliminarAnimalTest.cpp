@@ -27,8 +27,10 @@ const Tabla Tablas[] = {
     {"Animales", "GuidAnimal", "IDAnimal = 100"},
     {"Identificacion", "GuidIdentificacion", "IDAnimal = 100"},
     {"Pastoreo", "GuidPastoreo", "IDAnimal = 100"},
+    {"AteteCria", "GuidAteteCria", "IDAtete IN (SELECT IDAtete FROM Atetes WHERE 100 IN (IDAnimalEntrega, IDAnimalRecibe))"},
     {"Atetes", "GuidAtete", "IDAnimalEntrega = 100 OR IDAnimalRecibe = 100"},
     {"DesteteCamada", "GuidDesteteCamada", "IDAnimal = 100"},
+    {"Destetes", "GuidDestete", "IDAnimal = 100"},
     {"MuerteCamada", "GuidMuerteCamada", "IDAnimal = 100"},
     {"CamadaCria", "GuidCamadaCria", "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = 100)"},
     {"RazaCamada", "GuidRazaCamada", "IDCamada IN (SELECT IDCamada FROM Camada WHERE IDAnimal = 100)"},
@@ -36,6 +38,7 @@ const Tabla Tablas[] = {
     {"Partos", "GuidParto", "IDAnimal = 100"},
     {"CaloresServicios", "GuidCalorServicio", "IDAnimal = 100"},
     {"Palpaciones", "GuidPalpacion", "IDAnimal = 100"},
+    {"Abortos", "GuidAborto", "IDAnimal = 100"},
     {"Pesajes", "GuidPesaje", "IDAnimal = 100"},
     {"RazaAnimales", "GuidAnimalRaza", "IDAnimal = 100"},
     {"EntradaAnimales", "GuidAnimalEntrada", "IDAnimal = 100"},
@@ -72,8 +75,12 @@ protected:
         c->ejecutar("INSERT INTO CamadaCria (IDCamada, IDParto, IDCria) VALUES (3, 1, 100), (3, 1, 999)");
         c->ejecutar("INSERT INTO DesteteCamada (IDAnimal, IDCamada) VALUES (100, 1), (200, 3)");
         c->ejecutar("INSERT INTO MuerteCamada (IDAnimal, IDCamada, NumeroLechonesMuertos) VALUES (100, 2, 1), (200, 3, 2)");
-        c->ejecutar("INSERT INTO Atetes (IDAnimalEntrega, IDAnimalRecibe, NumeroLechones) VALUES (100, 200, 2), "
-                    "(200, 100, 1), (200, 500, 3)");
+        c->ejecutar("INSERT INTO Atetes (IDAtete, IDAnimalEntrega, IDAnimalRecibe, NumeroLechones) VALUES (1, 100, 200, 2), "
+                    "(2, 200, 100, 1), (3, 200, 500, 3)");
+        c->ejecutar("INSERT INTO AteteCria (IDAtete, IDCria) VALUES (1, 301), (2, 999), (3, 998)");
+        c->ejecutar("INSERT INTO Destetes (IDAnimal, Fecha) VALUES (100, '2021-03-01 00:00:00'), (200, '2021-03-01 00:00:00')");
+        c->ejecutar("INSERT INTO Abortos (IDAnimal, Aborto, Fecha) VALUES (100, 1, '2023-05-01 00:00:00'), "
+                    "(200, 1, '2023-05-01 00:00:00')");
         c->ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (100, 0, NULL), (100, 1, '2024-01-10 00:00:00'), "
                     "(100, 2, '2024-06-10 00:00:00'), (200, 0, NULL), (200, 1, '2022-01-10 00:00:00')");
         c->ejecutar("INSERT INTO CaloresServicios (IDAnimal, IDToro, Fecha) VALUES (100, 400, '2023-09-01 00:00:00'), "

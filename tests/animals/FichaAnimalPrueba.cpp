@@ -40,6 +40,7 @@ void FichaAnimalPrueba::SetUp()
         "(9, 'Lima', 2);"
         "INSERT INTO Municipios (IDDepartamento, IDMunicipio, NombreMunicipio) VALUES (5, 1, 'Medellín'), (5, 2, 'Rionegro');"
         "INSERT INTO Potreros (IDPotrero, Nombre, TipoInstalacion) VALUES (1, 'Granja', 1), (2, 'Galpón', 2);"
+        "DELETE FROM ListaMotivosSalida;"
         "INSERT INTO ListaMotivosSalida (IDMotivoSalida, NombreMotivo) VALUES (1, 'Venta'), (2, 'Muerte');"
         "INSERT INTO Razas (IDRaza, Nombre, NombreCorto) VALUES (1, 'Large White', 'LW'), (2, 'Duroc', 'DU');");
     c->ejecutarScript(

@@ -174,3 +174,23 @@ TEST_F(IDataBaseTest, DAORecuperaLaConexionTrasReabrirLaFinca)
 }
 
 } // namespace
+
+// A field read right after an opening that failed and was passed over is a handled failure of
+// the reading step (91), never a read of nothing: on both sides.
+TEST_F(IDataBaseTest, CampoDeUnaAperturaFallidaEsUnFalloManejado)
+{
+    abrirFincaNueva();
+    for (int tipo : {0, 1}) {
+        auto bd = basFactories::ObtenerBaseDatos(tipo);
+        dialogs::Guion::responder(dialogs::vbIgnore);
+        bd->OpenRecordset("SELECT count(*) FROM TablaQueNoExiste");
+        dialogs::Guion::limpiar();
+        EXPECT_FALSE(bd->Fields(0).has_value()) << tipo;
+        try {
+            (void)bd->Fields(0)->Value();
+            ADD_FAILURE() << "a field of no result set was read, side " << tipo;
+        } catch (const ErrorEjecucion& e) {
+            EXPECT_EQ(e.numero(), NumError::ObjetoNoEstablecido) << tipo;
+        }
+    }
+}

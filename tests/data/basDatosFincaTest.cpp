@@ -325,7 +325,7 @@ TEST_F(BasDatosFincaTest, ListaNuevaDesdeUnaCelda)
 
     Guion::responder(dialogs::vbNo);
     basDatos::CrearListaNueva(7, "el motivo de salida", "Venta a vecino", *g, col);
-    EXPECT_EQ(filas("SELECT count(*) FROM ListaMotivosSalida"), 0);
+    EXPECT_EQ(filas("SELECT count(*) FROM ListaMotivosSalida WHERE NombreMotivo = 'Venta a vecino'"), 0);
     EXPECT_EQ(g->Columns(col).Value().toString(), "Venta a vecino");
     ASSERT_EQ(Guion::preguntas().size(), 1u);
     EXPECT_EQ(Guion::preguntas()[0].texto, "¿Está seguro que desea crear el motivo de salida Venta a vecino?");

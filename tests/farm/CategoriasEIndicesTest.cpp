@@ -4,6 +4,8 @@
 
 #include "platform/dialogs/Guion.h"
 
+#include <QApplication>
+
 namespace {
 
 class CategoriasEIndicesTest : public PruebaParametros {};
@@ -66,6 +68,75 @@ TEST_F(CategoriasEIndicesTest, OtrosIndicesSeLeenEnCadaVisitaYSeGuardanSinCompro
     elegir("Categorias");
     elegir("Indice");
     EXPECT_EQ(control("txtDiasGestacion")->text(), "115");
+}
+
+TEST_F(CategoriasEIndicesTest, EdadesQueSonNumerosYNombresTalCual)
+{
+    abrir();
+    struct Caso {
+        const char* texto;
+        bool aceptada;
+        double guardada;
+    };
+    const Caso casos[] = {{"6", true, 6}, {"-3", true, -3}, {"2.5", true, 2.5}, {" 7 ", true, 7},  {"abc", false, 0},
+                          {"", false, 0}, {"nan", false, 0}, {"inf", false, 0},  {"1e400", false, 0}};
+    for (const Caso& c : casos) {
+        ejecutar("UPDATE Categorias SET Maxima = 99 WHERE IDCategoria = 2");
+        control("txtEdadM1")->setText(c.texto);
+        EXPECT_EQ(f->validarEdadCategoria("txtEdadM1"), c.aceptada) << c.texto;
+        EXPECT_EQ(valor("SELECT Maxima FROM Categorias WHERE IDCategoria = 2").toDouble(), c.aceptada ? c.guardada : 99)
+            << c.texto;
+    }
+    // A limit below another category's is no concern here.
+    control("txtEdadH2")->setText("0.5");
+    EXPECT_TRUE(f->validarEdadCategoria("txtEdadH2"));
+    for (const char* nombre : {"Cerda ", "Cerda d'Oro"}) {
+        control("txtH5")->setText(nombre);
+        EXPECT_TRUE(f->validarNombreCategoria("txtH5"));
+        EXPECT_EQ(valor("SELECT Nombre FROM Categorias WHERE IDCategoria = 9").toString(), nombre);
+    }
+    // The age boxes of categories 7 to 10 are empty and closed whatever the table holds.
+    for (int id : {7, 8, 9, 10}) {
+        EXPECT_EQ(control(QString("txtEdadLibre%1").arg(id))->text(), "");
+        EXPECT_FALSE(control(QString("txtEdadLibre%1").arg(id))->isEnabled());
+    }
+}
+
+TEST_F(CategoriasEIndicesTest, UnaCajaRehusadaRetieneElFocoSinRevisarLaOtra)
+{
+    abrir();
+    f->show();
+    QApplication::setActiveWindow(f);
+    QLineEdit* h3 = control("txtH3");
+    h3->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != h3)
+        GTEST_SKIP() << "la plataforma no da el foco";
+    // Two emptied boxes: leaving the first refuses it once, and the focus goes back to it
+    // without the second being checked on the way.
+    h3->clear();
+    control("txtH4")->clear();
+    control("txtH4")->setFocus();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(preguntas(), QStringList{"Nombre no válido"});
+    EXPECT_EQ(QApplication::focusWidget(), h3);
+    EXPECT_EQ(valor("SELECT Nombre FROM Categorias WHERE IDCategoria = 5").toString(), "Hembra Crecimiento II");
+    EXPECT_EQ(valor("SELECT Nombre FROM Categorias WHERE IDCategoria = 7").toString(), "Nulípara");
+}
+
+TEST_F(CategoriasEIndicesTest, OtroIndiceSinCambioRenuevaSuSello)
+{
+    ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor, Modificado) VALUES ('DiasGestacion', '114', '2001-01-01 00:00:00')");
+    abrir();
+    elegir("Indice");
+    f->guardarOtroIndice("txtDiasGestacion");
+    EXPECT_EQ(parametro("DiasGestacion"), "114");
+    EXPECT_NE(valor("SELECT Modificado FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'").toString(), "2001-01-01 00:00:00");
+    control("txtDiasGestacion")->clear();
+    f->guardarOtroIndice("txtDiasGestacion");
+    EXPECT_EQ(parametro("DiasGestacion"), "");
+    EXPECT_EQ(cuenta("SELECT count(*) FROM ParametrosVarios WHERE Nombre = 'DiasGestacion'"), 1);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "data/CParametrosVarios.h"
 #include "data/ConexionFinca.h"
+#include "lots/RegistroLotes.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/controls/TreeView.h"
@@ -21,6 +22,8 @@ void PruebaParametros::TearDown()
 void PruebaParametros::abrir(bool ceba)
 {
     gModoFinca = ceba ? 1 : 0;
+    // The grid controllers of the curves and feed costs, as the program registers them.
+    lotes::registrarFabricas();
     f = new frmParametros;
     f->Form_Load();
 }

@@ -3,6 +3,7 @@
 #include "PruebaParametros.h"
 
 #include "farm/EncabezadoInformes.h"
+#include "listings/EncabezadoListado.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
@@ -10,7 +11,10 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QImage>
+#include <QTextEdit>
 
 using dialogs::Guion;
 
@@ -19,6 +23,13 @@ namespace {
 class TitulosYPuertosTest : public PruebaParametros {
 protected:
     QCheckBox* casilla(const QString& n) { return control<QCheckBox>(n); }
+    QTextEdit* titulo() { return control<QTextEdit>("txtTitulo"); }
+    // The title box left as the user leaves it.
+    void dejarTitulo()
+    {
+        QFocusEvent salida(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(titulo(), &salida);
+    }
 };
 
 TEST_F(TitulosYPuertosTest, CadaCambioDeLasCasillasDejaUnaFilaYSuRegistroDeEliminacion)
@@ -27,7 +38,7 @@ TEST_F(TitulosYPuertosTest, CadaCambioDeLasCasillasDejaUnaFilaYSuRegistroDeElimi
              "('Imagen', 'res\\logo-velmor-reporte.jpg'), ('verEncabezados', '3')");
     abrir();
     elegir("Titulos");
-    EXPECT_EQ(control("txtTitulo")->text(), "Granja La Esperanza");
+    EXPECT_EQ(titulo()->toPlainText(), "Granja La Esperanza");
     EXPECT_TRUE(casilla("chkMostrarTitulo")->isChecked());
     EXPECT_TRUE(casilla("chkMostrarLogo")->isChecked());
     // The loader rewrote the row once per box it changed.
@@ -66,6 +77,68 @@ TEST_F(TitulosYPuertosTest, SinTituloNiImagenSusCasillasSeApaganYElLogoElegidoSe
     Guion::encolar("Archivo", QString());
     f->cmdLogo_Click();
     EXPECT_EQ(parametro("Imagen"), copia);
+
+    // The next listing page heads with the chosen picture and the title typed, as the boxes say.
+    titulo()->setPlainText("Granja Los Pinos");
+    dejarTitulo();
+    casilla("chkMostrarLogo")->setChecked(true);
+    casilla("chkMostrarTitulo")->setChecked(true);
+    const QString pagina = basListados::Encabezado(QDateTime::currentDateTime(), 0);
+    EXPECT_TRUE(pagina.contains("<img src='" + copia + "'>"));
+    EXPECT_TRUE(pagina.contains("<h3>Granja Los Pinos</h3>"));
+    casilla("chkMostrarLogo")->setChecked(false);
+    EXPECT_FALSE(basListados::Encabezado(QDateTime::currentDateTime(), 0).contains("<img"));
+}
+
+TEST_F(TitulosYPuertosTest, ElTituloSeGuardaAlDejarloYVaciadoNo)
+{
+    ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('TextoTitulo', 'Granja Vieja')");
+    abrir();
+    elegir("Titulos");
+    // Loading counts as a change: leaving the box stores the title again.
+    dejarTitulo();
+    EXPECT_EQ(eliminados("ParametrosVarios").size(), 1);
+    dejarTitulo();
+    EXPECT_EQ(eliminados("ParametrosVarios").size(), 1) << "unchanged since it was stored";
+    titulo()->setPlainText("Granja <La Nueva>");
+    dejarTitulo();
+    EXPECT_EQ(parametro("TextoTitulo"), "Granja <La Nueva>");
+    EXPECT_EQ(cuenta("SELECT count(*) FROM ParametrosVarios WHERE Nombre = 'TextoTitulo'"), 1);
+    EXPECT_EQ(eliminados("ParametrosVarios").size(), 2);
+    // Emptied: the box to show it is switched off, the stored title stays.
+    titulo()->clear();
+    EXPECT_FALSE(casilla("chkMostrarTitulo")->isEnabled());
+    dejarTitulo();
+    EXPECT_EQ(parametro("TextoTitulo"), "Granja <La Nueva>");
+    titulo()->setPlainText("Otra");
+    EXPECT_TRUE(casilla("chkMostrarTitulo")->isEnabled());
+    EXPECT_TRUE(Guion::preguntas().empty());
+}
+
+TEST_F(TitulosYPuertosTest, ImagenQueFaltaSeAvisaYElRestoSeCarga)
+{
+    const QString carpetaImagenes = fs::AppPaths::enCarpetaPrograma("imagenes");
+    QDir().mkpath(carpetaImagenes);
+    struct Caso {
+        QString imagen;
+        QStringList avisos;
+    };
+    const Caso casos[] = {{carpetaImagenes + "/no-esta.jpg", {"No se encontró el archivo"}},
+                          {carpeta() + "/sin-carpeta/logo.jpg", {}}};
+    for (const Caso& c : casos) {
+        Guion::limpiar();
+        ejecutar("DELETE FROM ParametrosVarios WHERE Nombre IN ('Imagen', 'TextoTitulo', 'verEncabezados')");
+        ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('Imagen', ?), ('TextoTitulo', 'Granja'), "
+                 "('verEncabezados', '1')",
+                 {c.imagen});
+        abrir();
+        elegir("Titulos");
+        EXPECT_EQ(preguntas(), c.avisos) << c.imagen.toStdString();
+        EXPECT_EQ(titulo()->toPlainText(), "Granja");
+        EXPECT_TRUE(casilla("chkMostrarTitulo")->isChecked());
+        EXPECT_TRUE(casilla("chkMostrarLogo")->isEnabled());
+        delete f;
+    }
 }
 
 TEST_F(TitulosYPuertosTest, PuertosSeCarganYSeAplican)

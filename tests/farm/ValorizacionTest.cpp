@@ -1,8 +1,11 @@
 // The valuation tab: the list in force at the end date by sex and method, rows written with the
 // sex and method of the tab, their check, the deletion record, the method stored, the end date
 // after today refused, the chart, and a pending row at closing.
+#include "ImagenVentana.h"
 #include "PruebaParametros.h"
+#include "RevisionDiseno.h"
 
+#include "farm/GraficaValorizacion.h"
 #include "farm/ListasValorizacion.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TabStrip.h"
@@ -13,7 +16,9 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QLegend>
 #include <QLineSeries>
+#include <QValueAxis>
 #include <QRadioButton>
 
 using dialogs::Guion;
@@ -81,6 +86,7 @@ TEST_F(ValorizacionTest, SexoYMetodoEligenLaListaYLaFilaNuevaLosToma)
     precio("2024-01-01", 1, 100, false, false);
     precio("2024-01-01", 3, 130, true, false);
     precio("2024-01-01", 5, 9.5, true, true);
+    precio("2024-01-01", 12, 170, true, false);
     ejecutar("UPDATE ParametrosVarios SET Valor = 'Animal' WHERE Nombre = 'Valorizacion'");
     if (!hayParametro("Valorizacion"))
         ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('Valorizacion', 'Animal')");
@@ -91,11 +97,14 @@ TEST_F(ValorizacionTest, SexoYMetodoEligenLaListaYLaFilaNuevaLosToma)
     EXPECT_EQ(g()->Columns(1).Caption(), "Edad (Meses)");
     EXPECT_FALSE(g()->Columns(3).Visible());
     control<controls::TabStrip>("tabSexo")->setSelectedKey("Hembra");
-    EXPECT_EQ(edades(), std::vector<int>{3});
+    EXPECT_EQ(edades(), (std::vector<int>{3, 12}));
+    EXPECT_EQ(puntos(), 2);
+    EXPECT_TRUE(disenoCorrecto(f));
+    guardarImagen(f, "frmParametros_ValorizaConPrecios");
     // Another tab and back: still the females' list.
     elegir("Indice");
     elegir("Valoriza");
-    EXPECT_EQ(edades(), std::vector<int>{3});
+    EXPECT_EQ(edades(), (std::vector<int>{3, 12}));
 
     // A row typed now is a female's price per head.
     escribirFila("2024-01-01", 8, 180);
@@ -107,7 +116,7 @@ TEST_F(ValorizacionTest, SexoYMetodoEligenLaListaYLaFilaNuevaLosToma)
     control<QRadioButton>("OptKilo")->setChecked(true);
     EXPECT_EQ(parametro("Valorizacion"), "Kilo");
     EXPECT_EQ(edades(), std::vector<int>{5});
-    EXPECT_EQ(puntos(), 1);
+    EXPECT_EQ(puntos(), 2);
     escribirFila("2024-01-01", 9, 12);
     ASSERT_TRUE(g()->confirmarFila());
     EXPECT_EQ(cuenta("SELECT count(*) FROM ParamValor WHERE Edad = 9 AND Sexo = -1 AND PorKilo = -1"), 1);
@@ -185,6 +194,53 @@ TEST_F(ValorizacionTest, FechaFinalPosteriorAHoySeRehusaYLasListasQuedan)
     f->dtpValorizacion_LostFocus();
     EXPECT_TRUE(edades().empty());
     EXPECT_EQ(puntos(), 0);
+}
+
+TEST_F(ValorizacionTest, GraficaDeUnaListaPuntoPorFilaPorEdad)
+{
+    precio("2024-01-01", 12, 500, false, false);
+    precio("2024-01-01", 3, 150, false, false);
+    precio("2024-01-01", 6, 260, false, false);
+    precio("2024-01-01", 4, 9.5, true, true);
+    QChart grafica;
+    grafica.legend()->show();
+    // No prices of that sex and method: nothing drawn, no legend.
+    auto vacia = ListasValorizacion::abrir(true, false, QDate(2024, 6, 1));
+    GraficarValorizacion(*vacia, "Edad", grafica);
+    EXPECT_TRUE(grafica.series().isEmpty());
+    EXPECT_FALSE(grafica.legend()->isVisible());
+
+    // Several rows: by age, and the list ends on its first row.
+    auto machos = ListasValorizacion::abrir(false, false, QDate(2024, 6, 1));
+    machos->MoveLast();
+    GraficarValorizacion(*machos, "Edad", grafica);
+    ASSERT_EQ(grafica.series().size(), 1);
+    auto* serie = static_cast<QLineSeries*>(grafica.series().front());
+    ASSERT_EQ(serie->count(), 3);
+    EXPECT_EQ(serie->at(0), QPointF(3, 150));
+    EXPECT_EQ(serie->at(2), QPointF(12, 500));
+    EXPECT_FALSE(serie->pointLabelsVisible());
+    EXPECT_EQ(machos->AbsolutePosition(), 0);
+    const auto vertical = grafica.axes(Qt::Vertical);
+    const auto horizontal = grafica.axes(Qt::Horizontal);
+    ASSERT_EQ(vertical.size(), 1);
+    ASSERT_EQ(horizontal.size(), 1);
+    EXPECT_EQ(vertical[0]->titleText(), "Valor por Edad");
+    EXPECT_EQ(static_cast<QValueAxis*>(vertical[0])->labelFormat(), "%.0f");
+    EXPECT_EQ(horizontal[0]->titleText(), "Edad");
+    EXPECT_EQ(horizontal[0]->labelsAngle(), 270);
+
+    // One row, per kilogram: its point by age, under the per-kilogram titles; drawn again, the
+    // chart holds only the new series.
+    auto kilo = ListasValorizacion::abrir(true, true, QDate(2024, 6, 1));
+    GraficarValorizacion(*kilo, "Peso", grafica);
+    ASSERT_EQ(grafica.series().size(), 1);
+    serie = static_cast<QLineSeries*>(grafica.series().front());
+    ASSERT_EQ(serie->count(), 1);
+    EXPECT_EQ(serie->at(0), QPointF(4, 9.5));
+    EXPECT_EQ(grafica.axes(Qt::Vertical)[0]->titleText(), "Valor por Peso");
+    EXPECT_EQ(kilo->AbsolutePosition(), 0);
+    EXPECT_TRUE(Guion::preguntas().empty());
 }
 
 } // namespace

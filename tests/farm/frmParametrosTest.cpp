@@ -60,21 +60,21 @@ TEST_F(frmParametrosTest, ProductividadSeGuardaAlDejarLaPestanaYConAceptarNoConL
     abrir();
     elegir("Productividad");
     // Missing parameters are made with their defaults.
-    EXPECT_EQ(control("txtEdadAjustePeso")->text(), "270");
+    EXPECT_EQ(control("TxtEdadAjustePeso")->text(), "270");
     EXPECT_EQ(parametro("MargenPesoAjustado"), "90");
-    control("txtEdadAjustePeso")->setText("300");
+    control("TxtEdadAjustePeso")->setText("300");
     elegir("Titulos", true);
     EXPECT_EQ(parametro("EdadAjustePeso"), "300");
 
     elegir("Productividad");
-    control("txtEdadAjustePeso")->setText("310");
+    control("TxtEdadAjustePeso")->setText("310");
     f->close();
     EXPECT_EQ(parametro("EdadAjustePeso"), "300");
 
     delete f;
     abrir();
     elegir("Productividad");
-    control("txtEdadAjustePeso")->setText("320");
+    control("TxtEdadAjustePeso")->setText("320");
     control<QPushButton>("cmdOK")->click();
     EXPECT_EQ(parametro("EdadAjustePeso"), "320");
 }

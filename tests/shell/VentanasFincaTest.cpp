@@ -47,4 +47,19 @@ TEST_F(VentanasFincaTest, RegistroParametrosYTemasDesdeSusComandos)
     ventana().areaMdi()->closeAllSubWindows();
 }
 
+TEST_F(VentanasFincaTest, OpcionesDesdeSuComando)
+{
+    iniciar();
+    abrirFincaNueva();
+    // Modal; the rows typed are stored by its "Aceptar".
+    Guion::encolar("Ventana", QString("txtFilasListado=40\ncmdOK"));
+    ventana().CommandBars_Execute(1448);
+    ASSERT_FALSE(Guion::preguntas().empty());
+    EXPECT_EQ(Guion::preguntas().back().texto, "frmOpciones");
+    EXPECT_EQ(Guion::preguntas().back().titulo, "Opciones");
+    EXPECT_TRUE(ventana().manejadoresAlcanzados().isEmpty());
+    EXPECT_EQ(conexion()->valorEscalar("SELECT Valor FROM ParametrosVarios WHERE Nombre = 'FilasPorListado'").toString(), "40");
+    EXPECT_EQ(ventana().cursor().shape(), Qt::ArrowCursor);
+}
+
 } // namespace

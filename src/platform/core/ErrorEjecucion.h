@@ -26,6 +26,7 @@ constexpr int Desbordamiento = 6;         // overflow
 constexpr int DivisionPorCero = 11;
 constexpr int TiposNoCoinciden = 13;      // type mismatch
 constexpr int ArchivoNoEncontrado = 53;
+constexpr int RutaNoEncontrada = 76;
 constexpr int ObjetoNoEstablecido = 91;
 constexpr int UsoInvalidoDeNull = 94;
 constexpr int ValorPropiedadInvalido = 380;

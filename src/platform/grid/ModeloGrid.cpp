@@ -373,8 +373,11 @@ Variant ModeloGrid::convertirEntrada(int col, const Variant& entrada) const
 {
     const Column& c = columna(col);
     Variant v = entrada;
-    if (v.tipo() == Variant::Tipo::String && c.ValueItems().Translate())
+    if (v.tipo() == Variant::Tipo::String && c.ValueItems().Translate()) {
         v = c.ValueItems().valorDe(v.toString());
+        if (v.tipo() == Variant::Tipo::String && !v.toString().isEmpty() && c.ValueItems().TextoLibre())
+            return v;
+    }
     const int campo = campoDe(col);
     const int tipo = campo >= 0 ? tipoCampo(campo) : 0;
     if (v.tipo() != Variant::Tipo::String) {

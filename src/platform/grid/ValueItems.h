@@ -32,6 +32,11 @@ public:
     // Opens the list as soon as the user types in the cell.
     bool AutoDropDown() const { return m_autoDropDown; }
     void setAutoDropDown(bool v) { m_autoDropDown = v; }
+    // A typed text that names no item stays in the cell as text, whatever the field's type, for
+    // the grid's owner to take up (a new entry to create, say); without it such a text is a value
+    // that does not fit the field.
+    bool TextoLibre() const { return m_textoLibre; }
+    void setTextoLibre(bool v) { m_textoLibre = v; }
 
     int Count() const { return static_cast<int>(m_items.size()); }
     // Item by position; 9 (subscript out of range) outside the list.
@@ -56,6 +61,7 @@ private:
     bool m_translate = false;
     int m_presentacion = dbgNormal;
     bool m_autoDropDown = false;
+    bool m_textoLibre = false;
 };
 
 } // namespace grid

@@ -1,4 +1,4 @@
-// Pictures of the event windows for looking at them: each is saved into the build's screenshots
+// Pictures of the windows for looking at them: each is saved into the build's screenshots
 // folder after the window has been shown offscreen at its default size and laid out.
 #pragma once
 
