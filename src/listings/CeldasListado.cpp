@@ -6,8 +6,11 @@
 #include "listings/ConexionListados.h"
 #include "listings/VariablesListado.h"
 #include "platform/db/Conexion.h"
+#include "platform/grid/FormatoCelda.h"
 
+#include <QLocale>
 #include <array>
+#include <cmath>
 
 namespace basListados {
 
@@ -26,6 +29,40 @@ QString nombreMotivo(const char* procedimiento, const QString& sql, const Varian
 }
 
 } // namespace
+
+QString TextoHtm(const Variant& valor)
+{
+    if (valor.sinValor())
+        return QStringLiteral("&nbsp;");
+    if (valor.tipo() == Variant::Tipo::Date)
+        return QLocale().toString(valor.toDate().date(), QStringLiteral("d-MMM-yyyy"));
+    const QString texto = valor.toString();
+    return texto.isEmpty() ? QStringLiteral("&nbsp;") : TextoHTML::escapar(texto);
+}
+
+QString AtributosFilaHtml()
+{
+    return QStringLiteral(" onmouseover=\"style.cursor='hand'; style.color='brown'\" onmouseout=\"style.color='black'\"");
+}
+
+QString TextoControl(const Variant& valor)
+{
+    switch (valor.tipo()) {
+    case Variant::Tipo::Long:
+    case Variant::Tipo::Double:
+    case Variant::Tipo::String:
+        return valor.toString();
+    case Variant::Tipo::Date:
+        return QLocale().toString(valor.toDate().date(), QStringLiteral("d-MMM-yyyy"));
+    default:
+        return QString();
+    }
+}
+
+QString TextoMoneda(double valor)
+{
+    return QLatin1Char('$') + grid::formatearNumero(std::round(valor), QStringLiteral("#,##0"));
+}
 
 QString MotivoIngreso(const Variant& idMotivo)
 {

@@ -20,6 +20,12 @@ QHash<QString, Procedimiento>& procedimientos()
     return h;
 }
 
+QHash<QString, Filtro>& filtros()
+{
+    static QHash<QString, Filtro> h;
+    return h;
+}
+
 [[noreturn]] void sinMetodo(const QString& nombre)
 {
     throw ErrorEjecucion(438, QStringLiteral("El objeto no admite esta propiedad o método: ") + nombre);
@@ -41,6 +47,19 @@ void registrarProcedimiento(const QString& nombre, Procedimiento procedimiento)
         procedimientos().insert(nombre, std::move(procedimiento));
     else
         procedimientos().remove(nombre);
+}
+
+void registrarFiltro(const QString& nombre, Filtro filtro)
+{
+    if (filtro)
+        filtros().insert(nombre, std::move(filtro));
+    else
+        filtros().remove(nombre);
+}
+
+Filtro filtro(const QString& nombre)
+{
+    return filtros().value(nombre);
 }
 
 bool existe(const QString& nombre)

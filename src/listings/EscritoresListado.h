@@ -13,13 +13,19 @@ namespace EscritoresListado {
 
 using Escritor = std::function<void(const QString& titulo)>;
 using Procedimiento = std::function<void()>;
+// A listing's own filter dialog: it stores its own period and gives the chosen installations
+// (ids between single quotes joined by ", "; "" when none), or sets `gCancelado`.
+using Filtro = std::function<QString()>;
 
 // A later registration under the same name replaces the earlier one; an empty one removes it.
 void registrar(const QString& nombre, Escritor escritor);
 void registrarProcedimiento(const QString& nombre, Procedimiento procedimiento);
+void registrarFiltro(const QString& nombre, Filtro filtro);
 
 bool existe(const QString& nombre);
 bool existeProcedimiento(const QString& nombre);
+// The filter of that name; empty when none is registered.
+Filtro filtro(const QString& nombre);
 
 // Calls the writer or the procedure of that name; raises 438 (the object does not support
 // the method) when none is registered.

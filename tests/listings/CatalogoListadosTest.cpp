@@ -139,13 +139,14 @@ TEST(CatalogoListados, CadaNumeroDaSuTituloEscritorYVistaEnLosDosModos)
 
 TEST(CatalogoListados, SeConstruyeUnaVezConElModoDeEseMomento)
 {
+    // The tests run as a farm by animals; the catalogue built then stays when the mode changes.
     const int modo = gModoFinca;
+    gModoFinca = 0;
+    basListados::LlenarDiccionarioListados();
+    EXPECT_EQ(basListados::DicListados().size(), 72u);
     gModoFinca = 1;
     basListados::LlenarDiccionarioListados();
-    const size_t tamano = basListados::DicListados().size();
-    gModoFinca = tamano == 76u ? 0 : 1;
-    basListados::LlenarDiccionarioListados();
-    EXPECT_EQ(basListados::DicListados().size(), tamano) << "a second call changes nothing, whatever the mode";
+    EXPECT_EQ(basListados::DicListados().size(), 72u) << "a second call changes nothing, whatever the mode";
     EXPECT_TRUE(basListados::EntradaListado(1).has_value());
     EXPECT_FALSE(basListados::EntradaListado(33).has_value());
     gModoFinca = modo;

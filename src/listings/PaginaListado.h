@@ -1,0 +1,19 @@
+// The listing page file that the page writers write, one at a time: opening it closes the page an
+// earlier writer may have left open. Lines are written in the pages' 8-bit code page with CR LF;
+// a character that the code page lacks is written as a numeric character reference.
+#pragma once
+
+#include <QString>
+
+namespace PaginaListado {
+
+// Opens (and empties) the page file of that name in the program folder; 75 when it cannot be
+// written.
+void abrir(const QString& nombre = QStringLiteral("Informe.htm"));
+// One line; 52 when no page file is open.
+void escribir(const QString& linea);
+void cerrar();
+// The path of the page file last opened.
+QString ruta();
+
+} // namespace PaginaListado
