@@ -39,7 +39,12 @@ QString ArmarTotales()
     static const char* const etiquetas[] = {"No.Datos", "Sumatoria", "Promedio", "Máximo", "Mínimo", "Mediana", "Agrupamientos"};
     Trampa t(QStringLiteral("ArmarTotales"), QStringLiteral("basListados"));
     db::Resultado totales;
-    if (!t.paso(1, [&] { totales = ConexionListados::finca().consultar(QStringLiteral("SELECT * FROM Totales")); }))
+    // A page written before any totals were made has none to show.
+    if (!t.paso(1, [&] {
+            db::Conexion& c = ConexionListados::finca();
+            if (c.existeTabla(QStringLiteral("Totales")))
+                totales = c.consultar(QStringLiteral("SELECT * FROM Totales"));
+        }))
         return QString();
     const auto& tipos = MotorListado::DicCamposTipo();
     QStringList lineas;
