@@ -81,14 +81,13 @@ TEST_F(ValoresListadoTest, LaRazaEsElPorcentajeYElNombreCortoDeCadaCasillaUsada)
 TEST_F(ValoresListadoTest, LaCategoriaSeTomaEnLaFechaDeProyeccion)
 {
     auto c = conexion();
-    c->ejecutar("CREATE TABLE IF NOT EXISTS Destetes (IDAnimal INTEGER, Fecha DATETIME)");
     CFechasListados::Instancia().Init(Fecha::crear(1900, 1, 1), Fecha::crear(2024, 6, 30), Fecha::crear(2024, 6, 30));
     // Limits in months: suckling 1, growing I 3, growing II 6, adults 240.
     animal(1, -1, "2024-06-10 00:00:00");
     animal(2, -1, "2024-06-10 00:00:00");
-    c->ejecutar("INSERT INTO Destetes VALUES (2, '2024-07-05 00:00:00')");   // weaned after the end
+    c->ejecutar("INSERT INTO Destetes (IDAnimal, Fecha) VALUES (2, '2024-07-05 00:00:00')");   // weaned after the end
     animal(3, -1, "2024-06-01 00:00:00");
-    c->ejecutar("INSERT INTO Destetes VALUES (3, '2024-06-20 00:00:00')");
+    c->ejecutar("INSERT INTO Destetes (IDAnimal, Fecha) VALUES (3, '2024-06-20 00:00:00')");
     animal(4, -1, "2024-05-01 00:00:00");                                       // 60 days: 1 month
     animal(5, -1, "2024-01-01 00:00:00");                                       // 181 days: 5 months
     animal(6, -1, "2023-12-30 00:00:00");                                       // 183 days: exactly 6 months
