@@ -231,3 +231,71 @@ CREATE TABLE Trazabilidad (
     GuidTrazabilidad VARCHAR(38) COLLATE NOCASE DEFAULT @NUEVO_GUID@
 );
 CREATE INDEX Trazabilidad_IDAnimal ON Trazabilidad (IDAnimal, FechaSalida);
+
+-- Fertility evaluations of a male: a dated text.
+CREATE TABLE Fertilidad (
+    IDAnimal INTEGER,
+    Fecha DATETIME,
+    Descripcion VARCHAR(255),
+    Creado DATETIME DEFAULT (datetime('now', 'localtime')),
+    Modificado DATETIME DEFAULT (datetime('now', 'localtime'))
+);
+CREATE INDEX Fertilidad_Animal ON Fertilidad (IDAnimal, Fecha);
+
+-- The farrowings of the parity panel: every row of Partos (the parity-0 row included) with the
+-- names of the offspring recorded on it; a farrowing without offspring keeps its row.
+CREATE VIEW cns_Partos AS
+SELECT p.IDAnimal AS IDAnimal, p.IDParto AS IDParto, p.Fecha AS Fecha, p.IDObservacion AS IDObservacion,
+       p.IDCria AS IDCria, c.Nombre AS Nombre, coalesce(p.Sexo, 0) AS Sexo, coalesce(p.Peso, 0) AS Peso,
+       coalesce(p.IDCria2, 0) AS IDCria2, c2.Nombre AS Nombre2
+FROM Partos p
+LEFT JOIN Animales c ON c.IDAnimal = p.IDCria
+LEFT JOIN Animales AS c2 ON c2.IDAnimal = p.IDCria2;
+
+-- Heats and services with the sire's name and breed composition and the employee's name; a heat
+-- without a sire keeps its row.
+CREATE VIEW cns_CaloresServicios AS
+SELECT cs.IDAnimal AS IDAnimal, cs.Fecha AS Fecha, cs.IDToro AS IDToro, cs.EsServicio AS EsServicio,
+       Animales.Nombre AS "Animales.Nombre",
+       r.Num1 AS Num1, r.Den1 AS Den1, r.Num2 AS Num2, r.Den2 AS Den2,
+       r.Num3 AS Num3, r.Den3 AS Den3, r.Num4 AS Num4, r.Den4 AS Den4,
+       Razas.NombreCorto AS "Razas.NombreCorto", Razas_1.NombreCorto AS "Razas_1.NombreCorto",
+       Razas_2.NombreCorto AS "Razas_2.NombreCorto", Razas_3.NombreCorto AS "Razas_3.NombreCorto",
+       listaEmpleados.Nombre AS "listaEmpleados.Nombre"
+FROM CaloresServicios cs
+LEFT JOIN Animales ON Animales.IDAnimal = cs.IDToro
+LEFT JOIN RazaAnimales r ON r.IDAnimal = cs.IDToro
+LEFT JOIN Razas ON Razas.IDRaza = r.IDRaza1
+LEFT JOIN Razas AS Razas_1 ON Razas_1.IDRaza = r.IDRaza2
+LEFT JOIN Razas AS Razas_2 ON Razas_2.IDRaza = r.IDRaza3
+LEFT JOIN Razas AS Razas_3 ON Razas_3.IDRaza = r.IDRaza4
+LEFT JOIN ListaEmpleados AS listaEmpleados ON listaEmpleados.IDEmpleado = cs.IDEmpleado;
+
+-- Pregnancy checks with the descriptions of their four findings (ovary, uterus, cervix,
+-- secretion); an empty finding gives Null.
+CREATE VIEW cns_Palpaciones AS
+SELECT pa.IDAnimal AS IDAnimal, pa.Fecha AS Fecha, pa.DiasGestacion AS DiasGestacion,
+       pa.FechaPartoEsperado AS FechaPartoEsperado, pa.EstimarPorPalpacion AS EstimarPorPalpacion,
+       pa.Tratamiento AS Tratamiento,
+       ListaHallazgos.Descripcion AS "ListaHallazgos.Descripcion",
+       ListaHallazgos_1.Descripcion AS "ListaHallazgos_1.Descripcion",
+       ListaHallazgos_2.Descripcion AS "ListaHallazgos_2.Descripcion",
+       ListaHallazgos_3.Descripcion AS "ListaHallazgos_3.Descripcion"
+FROM Palpaciones pa
+LEFT JOIN ListaHallazgos ON ListaHallazgos.IDHallazgo = pa.IDHallazgoOvarico
+LEFT JOIN ListaHallazgos AS ListaHallazgos_1 ON ListaHallazgos_1.IDHallazgo = pa.IDHallazgoUtero
+LEFT JOIN ListaHallazgos AS ListaHallazgos_2 ON ListaHallazgos_2.IDHallazgo = pa.IDHallazgoCervix
+LEFT JOIN ListaHallazgos AS ListaHallazgos_3 ON ListaHallazgos_3.IDHallazgo = pa.IDHallazgoSecrecion;
+
+-- A litter's breed composition with the short names of its breeds.
+CREATE VIEW cns_RazasCamada AS
+SELECT rc.IDCamada AS IDCamada,
+       rc.Num1 AS Num1, rc.Den1 AS Den1, rc.Num2 AS Num2, rc.Den2 AS Den2,
+       rc.Num3 AS Num3, rc.Den3 AS Den3, rc.Num4 AS Num4, rc.Den4 AS Den4,
+       Razas.NombreCorto AS "Razas.NombreCorto", Razas_1.NombreCorto AS "Razas_1.NombreCorto",
+       Razas_2.NombreCorto AS "Razas_2.NombreCorto", Razas_3.NombreCorto AS "Razas_3.NombreCorto"
+FROM RazaCamada rc
+LEFT JOIN Razas ON Razas.IDRaza = rc.IDRaza1
+LEFT JOIN Razas AS Razas_1 ON Razas_1.IDRaza = rc.IDRaza2
+LEFT JOIN Razas AS Razas_2 ON Razas_2.IDRaza = rc.IDRaza3
+LEFT JOIN Razas AS Razas_3 ON Razas_3.IDRaza = rc.IDRaza4;

@@ -221,17 +221,20 @@ WHERE p.Fecha IS NOT NULL
   AND p.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = p.IDAnimal AND q.Fecha IS NOT NULL
                  ORDER BY q.Fecha DESC, q.IDParto DESC LIMIT 1);
 
--- The conception that ends a female's current open period: from her latest positive pregnancy
--- check after her last farrowing, the check's date less the gestation days found.
+-- The conception of a female's current pregnancy: her latest pregnancy check after her last
+-- farrowing, when it found her pregnant and no abortion came on or after it; the check's date
+-- less the gestation days found. A later check that found her empty, an abortion or a farrowing
+-- ends the pregnancy.
 CREATE VIEW sb_FechaConcepcion AS
 SELECT pa.IDAnimal AS IDAnimal,
        datetime(pa.Fecha, '-' || pa.DiasGestacion || ' days') AS FechaConcepcion
 FROM Palpaciones pa
 WHERE pa.DiasGestacion > 0
   AND pa.rowid = (SELECT q.rowid FROM Palpaciones q
-                  WHERE q.IDAnimal = pa.IDAnimal AND q.DiasGestacion > 0
+                  WHERE q.IDAnimal = pa.IDAnimal
                     AND q.Fecha > coalesce((SELECT max(r.Fecha) FROM Partos r WHERE r.IDAnimal = q.IDAnimal), '')
-                  ORDER BY q.Fecha DESC LIMIT 1);
+                  ORDER BY q.Fecha DESC, q.rowid DESC LIMIT 1)
+  AND NOT EXISTS (SELECT 1 FROM Abortos ab WHERE ab.IDAnimal = pa.IDAnimal AND ab.Fecha >= pa.Fecha);
 
 -- Dry-offs: the day a female's lactation ended and the lactation days from her last farrowing.
 -- A row is addressed by female and day.

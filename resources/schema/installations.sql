@@ -113,12 +113,17 @@ CREATE TABLE Aforos (
 CREATE INDEX Aforos_IDPotrero ON Aforos (IDPotrero, Fecha);
 
 -- Every stay with the name of its animal; on a fattening farm the stays are of lots, whose
--- names come in `NombreLote`.
+-- names come in `NombreLote`. The first three columns and the GUID at the eighth place are fixed:
+-- the animal window's stays grid edits the rows through them. The names are computed values
+-- (a sub-query would still name its table as their origin), so that a row deleted through that
+-- grid deletes the stay alone.
 CREATE VIEW cns_Pastoreo AS
-SELECT p.IDPotrero, p.IDAnimal, p.FechaEntrada, p.FechaSalida, a.Nombre, l.Nombre AS NombreLote
-FROM Pastoreo p
-LEFT JOIN Animales a ON a.IDAnimal = p.IDAnimal
-LEFT JOIN Lote l ON l.IDLote = p.IDAnimal;
+SELECT p.IDPotrero AS IDPotrero, p.FechaEntrada AS FechaEntrada, p.FechaSalida AS FechaSalida,
+       p.IDAnimal AS IDAnimal, p.Creado AS Creado, p.Modificado AS Modificado,
+       CAST((SELECT a.Nombre FROM Animales a WHERE a.IDAnimal = p.IDAnimal) AS VARCHAR(50)) AS Nombre,
+       p.GuidPastoreo AS GuidPastoreo,
+       CAST((SELECT l.Nombre FROM Lote l WHERE l.IDLote = p.IDAnimal) AS VARCHAR(50)) AS NombreLote
+FROM Pastoreo p;
 
 -- Each installation with the farm, shed, pen and cage on the path from it up to its farm (three
 -- levels above it at most), each level taken by the type of the installation found there and

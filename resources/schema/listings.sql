@@ -85,3 +85,94 @@ FROM (SELECT p.IDAnimal AS IDAnimal,
                                        '9999-12-31 00:00:00')) AS Secado
       FROM Partos p
       WHERE p.IDParto > 0 AND p.Fecha IS NOT NULL) x;
+
+-- The sows of the relative-value listing: present females that have farrowed, with their
+-- identification, parents, age (years, a point and months at the projection date) and last
+-- parity; the columns holding "Calculado" are filled by the work-table engine.
+CREATE VIEW vw_ListValRelativoVacas AS
+SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
+       a.Nombre AS "ID Animal",
+       m.Nombre AS Madre,
+       p.Nombre AS Padre,
+       'Calculado' AS Raza,
+       CASE WHEN a.Nacimiento IS NULL THEN NULL ELSE
+           printf('%d.%02d',
+                  CAST((julianday(fl.Proyeccion) - julianday(a.Nacimiento)) / 30.416 AS INTEGER) / 12,
+                  CAST((julianday(fl.Proyeccion) - julianday(a.Nacimiento)) / 30.416 AS INTEGER) % 12) END AS Edad,
+       (SELECT max(x.IDParto) FROM Partos x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha IS NOT NULL) AS "Núm. Últ. Parto",
+       'Calculado' AS NumLactEval,
+       'Calculado' AS "PartoVacaAño",
+       'Calculado' AS PesoAjustadoCamadas,
+       'Calculado' AS "KgsCerdaAño",
+       'Calculado' AS MargenCarne,
+       'Calculado' AS MargenVaca,
+       'Calculado' AS ValorRelativoVaca
+FROM Animales a
+CROSS JOIN FechasListados fl
+LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
+LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
+WHERE a.Sexo <> 0 AND a.Presente <> 0
+  AND EXISTS (SELECT 1 FROM Partos x WHERE x.IDAnimal = a.IDAnimal AND x.IDParto > 0 AND x.Fecha IS NOT NULL);
+
+-- Each female's last service (heats that were not served do not count).
+CREATE VIEW sb_UltimoServicio AS
+SELECT cs.IDAnimal AS IDAnimal, max(cs.Fecha) AS FechaUltimoServicio
+FROM CaloresServicios cs
+WHERE cs.EsServicio <> 0
+GROUP BY cs.IDAnimal;
+
+-- One row per litter with its weaning: the dam, the farrowing date, the piglets' mean weight at
+-- birth, and, from the litter weanings of the dam, the last weaning date, the piglets weaned and
+-- their mean weight (weighted by the piglets of each weaning).
+CREATE VIEW sb_camadas AS
+SELECT c.IDCamada AS IDCamada, c.IDAnimal AS IDAnimal, c.IDParto AS IDParto, c.FechaCamada AS FechaCamada,
+       c.Nacidos AS Nacidos, c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos,
+       c.PesoAlNacer AS PesoAlNacer,
+       (SELECT max(d.FechaDestete) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+           AS FechaDestete,
+       (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+           AS NumeroLechonesDestetos,
+       (SELECT sum(d.PesoDestete * d.NumeroLechonesDestetos) / nullif(sum(d.NumeroLechonesDestetos), 0)
+        FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal) AS PesoDestete
+FROM Camada c;
+
+-- One row per lactation: the farrowing that opens it and the dry-off that ends it (the first
+-- one from that farrowing on, empty while she is in milk).
+CREATE VIEW sb_PartoSecado AS
+SELECT p.IDAnimal AS IDAnimal, p.IDParto AS IDParto, p.Fecha AS FechaParto,
+       (SELECT min(s.Fecha) FROM Secado s WHERE s.IDAnimal = p.IDAnimal AND s.Fecha >= p.Fecha) AS FechaSecado
+FROM Partos p
+WHERE p.Fecha IS NOT NULL AND p.IDParto > 0;
+
+-- The preventive treatments of the health plan that fall due a number of days from farrowing
+-- (negative before it, positive after it).
+CREATE VIEW sb_Preventivas AS
+SELECT l.DescripcionTratamiento AS DescripcionTratamiento, p.Dias AS Dias
+FROM ParamPreventiva p
+INNER JOIN ListaPreventiva l ON l.IDPreventiva = p.IDTratamiento
+WHERE p.Dias IS NOT NULL;
+
+-- Each present animal's weight adjusted to the farm's adjustment age (EdadAjustePeso days, 270
+-- when not set): its birth weight (its weighing on the day of birth, else the farm's default of
+-- its sex) plus the gain per day up to its latest weighing, times the adjustment age; "-" when
+-- it has no weighing after birth.
+CREATE VIEW vw_PesosAjustados AS
+SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
+       a.Nombre AS "ID Animal",
+       CASE WHEN u.FechaUltimoPesaje IS NULL OR a.Nacimiento IS NULL
+                 OR julianday(u.FechaUltimoPesaje) <= julianday(a.Nacimiento) THEN '-'
+            ELSE printf('%.2f',
+                 n.Peso + (u.UltimoPeso - n.Peso) / (julianday(u.FechaUltimoPesaje) - julianday(a.Nacimiento))
+                          * coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                                      WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1), 270)) END
+           AS PesoAjustado
+FROM Animales a
+LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = a.IDAnimal
+LEFT JOIN (SELECT an.IDAnimal AS IDAnimal,
+                  coalesce((SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = an.IDAnimal AND date(x.Fecha) = date(an.Nacimiento)
+                            LIMIT 1),
+                           (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                            WHERE v.Nombre = CASE WHEN an.Sexo <> 0 THEN 'PesoNacimientoHembras' ELSE 'PesoNacimientoMachos' END
+                              AND trim(v.Valor) <> '' LIMIT 1), 0) AS Peso
+           FROM Animales an) n ON n.IDAnimal = a.IDAnimal
+WHERE a.Presente <> 0;

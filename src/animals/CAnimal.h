@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CIdentificacion;
 class IDataBase;
@@ -227,6 +230,26 @@ private:
     static QDate leerFecha(const QString& texto);
     void CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnimal& destino, bool BuscarPadre,
                            bool cargaCompleta);
+    // What a load left in the object, kept so that saving the loaded animal writes only what its
+    // caller changed since: a stored value the object could not hold exactly (a Null, a time of
+    // day, a text score) stays as stored, and an ear tag or breed that a short load never read
+    // is not written over.
+    struct Carga {
+        double idAnimal = -1; // the animal loaded; -1 when the object holds no loaded animal
+        bool completa = false; // its ear tag and breed composition were read too
+        std::map<QString, Variant> columnas; // what the save would have written right after the load
+        QString orejera;
+        std::array<double, 4> idRaza{}, num{}, den{};
+    };
+    // Remembers the object's values as those of the animal it holds.
+    void recordarCarga(bool completa);
+    // The object holds the animal it loaded (same number, not marked new).
+    bool esCargado() const;
+    // The breed composition differs from the one remembered with the load.
+    bool razaCambiada() const;
+    // The columns of `Animales` that the save writes from the properties, the stamps aside, each
+    // with the value it writes; the score as its text (it becomes a number only when written).
+    std::vector<std::pair<QString, Variant>> columnasGrabadas() const;
     // The shared road of the finders: the rows that match, then the stored animal or a new one.
     std::unique_ptr<CAnimal> buscar(const QString& procedimiento, const QString& sql, const db::Parametros& parametros,
                                     bool BuscarPadre, bool cargaCompleta);
@@ -248,4 +271,5 @@ private:
     QString m_fechaCastrado;
     QString m_fechaEntrada;
     int m_paso = -1;
+    Carga m_carga;
 };

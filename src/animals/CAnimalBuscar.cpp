@@ -17,9 +17,24 @@
 namespace {
 
 const QString Objeto = QStringLiteral("CAnimal");
-const QString Columnas = QStringLiteral(
-    "IDAnimal, Nombre, Sexo, EsPajilla, Nacimiento, IngresoSistema, Color, IDPadre, IDMadre, Presente, "
-    "FechaIngresoGranja, Motivodeingreso, Fechadesalida, FechaCastracion, Comentarios, NumeroMicrochip");
+// Every column of `Animales` that a property stands for and the save writes or compares: an
+// animal loaded and saved again must keep what it holds.
+const char* const ColumnasCargadas[] = {
+    "IDAnimal", "Nombre", "Sexo", "EsPajilla", "Nacimiento", "IngresoSistema", "Color", "IDPadre", "IDMadre",
+    "Presente", "FechaIngresoGranja", "Motivodeingreso", "Fechadesalida", "FechaCastracion", "Comentarios",
+    "NumeroMicrochip", "NumAsoc", "NumAsocPadre", "NumAsocMadre", "Puntaje", "Rep", "TransferenciaEmbrion",
+    "MadreReceptora", "EdadEmbrion", "MotivoSalida", "ValorIngreso", "ValorActual", "ValorSalida", "FechaDestete",
+    "IDTipoDestete", "idPosicionPrefijo", "idPosConsLetra", "idPosIdentif", "PosicionTatuaje", "Familia"};
+
+// The select list, each column of the table under its own name (`a.` for a joined query).
+QString columnas(const QString& alias = QString())
+{
+    QStringList lista;
+    for (const char* c : ColumnasCargadas)
+        lista << (alias.isEmpty() ? QString::fromLatin1(c) : alias + "." + c + " AS " + c);
+    return lista.join(", ");
+}
+
 // The name followed by a blank and any text in parentheses at its end ("Luna (2)").
 const QString SufijoParentesis = QStringLiteral(
     "(substr(Nombre, 1, length(?1) + 2) COLLATE NOCASE = ?1 || ' (' AND substr(Nombre, -1) = ')')");
@@ -78,6 +93,28 @@ void CAnimal::CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnima
     leer("Comentarios", [&](const Variant& v) { destino.Comentarios = v.toString(); });
     leer("NumeroMicrochip", [&](const Variant& v) { destino.Microchip = v.toString(); });
     destino.EsNuevoAnimal = false;
+    destino.EsCastrado = !destino.m_fechaCastrado.isEmpty();
+    leer("NumAsoc", [&](const Variant& v) { destino.NumeroRegistro = v.toString(); });
+    leer("NumAsocPadre", [&](const Variant& v) { destino.NumeroAsociacionPadre = v.toString(); });
+    leer("NumAsocMadre", [&](const Variant& v) { destino.NumeroAsociacionMadre = v.toString(); });
+    leer("Puntaje", [&](const Variant& v) { destino.Puntaje = v.toString(); });
+    leer("Rep", [&](const Variant& v) { destino.EsReproductor = !v.esNull() && v.toBool(); });
+    leer("TransferenciaEmbrion", [&](const Variant& v) { destino.EsEmbrion = !v.esNull() && v.toBool(); });
+    leer("MadreReceptora", [&](const Variant& v) { destino.IdMadreReceptora = numero(v); });
+    leer("EdadEmbrion", [&](const Variant& v) { destino.EdadEmbrion = v.toString(); });
+    // A motive of 0 is no motive: held as "not given", so that a save leaves the stored exit
+    // as it is instead of undoing it.
+    leer("MotivoSalida", [&](const Variant& v) { destino.IDMotivoSalida = numero(v) == 0 ? -1 : numero(v); });
+    leer("ValorIngreso", [&](const Variant& v) { destino.ValorIngreso = numero(v); });
+    leer("ValorActual", [&](const Variant& v) { destino.ValorActual = numero(v); });
+    leer("ValorSalida", [&](const Variant& v) { destino.ValorSalida = numero(v); });
+    leer("FechaDestete", [&](const Variant& v) { destino.sFechaDestete = textoFechaDe(v); });
+    leer("IDTipoDestete", [&](const Variant& v) { destino.idTipoDestete = numero(v); });
+    leer("idPosicionPrefijo", [&](const Variant& v) { destino.idPosicionPrefijo = numero(v); });
+    leer("idPosConsLetra", [&](const Variant& v) { destino.IdPosConsLetra = numero(v); });
+    leer("idPosIdentif", [&](const Variant& v) { destino.idPosicIdentif = numero(v); });
+    leer("PosicionTatuaje", [&](const Variant& v) { destino.PosicionTatuaje = v.toString(); });
+    leer("Familia", [&](const Variant& v) { destino.Familia = v.toString(); });
     if (BuscarPadre) {
         for (const bool padre : {true, false}) {
             const double id = padre ? destino.IDPadre : destino.IDMadre;
@@ -96,6 +133,11 @@ void CAnimal::CargarPropiedades(const std::shared_ptr<db::Recordset>& rs, CAnima
         });
         t.paso(m_paso, [&] { destino.BuscarRaza(); });
     }
+    // Only a row that was there is remembered as the object's animal.
+    if (rs && !rs->Eof())
+        destino.recordarCarga(cargaCompleta);
+    else
+        destino.m_carga = Carga();
 }
 
 std::unique_ptr<CAnimal> CAnimal::buscar(const QString& procedimiento, const QString& sql,
@@ -123,35 +165,33 @@ std::unique_ptr<CAnimal> CAnimal::buscar(const QString& procedimiento, const QSt
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimal(int id, bool BuscarPadre)
 {
-    return buscar("BuscarAnimal", "SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, true);
+    return buscar("BuscarAnimal", "SELECT " + columnas() + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, true);
 }
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimalCorto(int id, bool BuscarPadre)
 {
-    return buscar("BuscarAnimalCorto", "SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, false);
+    return buscar("BuscarAnimalCorto", "SELECT " + columnas() + " FROM Animales WHERE IDAnimal = ?", {id}, BuscarPadre, false);
 }
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimalChip(const QString& chip, bool BuscarPadre)
 {
-    return buscar("BuscarAnimalChip", "SELECT " + Columnas + " FROM Animales WHERE NumeroMicrochip = ?", {chip},
+    return buscar("BuscarAnimalChip", "SELECT " + columnas() + " FROM Animales WHERE NumeroMicrochip = ?", {chip},
                   BuscarPadre, true);
 }
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombre(const QString& nombre, bool BuscarPadre)
 {
-    return buscar("BuscarAnimalNombre", "SELECT " + Columnas + " FROM Animales WHERE Nombre = ?", {nombre}, BuscarPadre,
+    return buscar("BuscarAnimalNombre", "SELECT " + columnas() + " FROM Animales WHERE Nombre = ?", {nombre}, BuscarPadre,
                   true);
 }
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYNombreFamiliar(const QString& pNombre, const QString& pNombreFamiliar,
                                                                     bool BuscarPadre)
 {
-    QString columnas = Columnas;
-    columnas.replace("IDAnimal", "a.IDAnimal").replace(", Nombre,", ", a.Nombre AS Nombre,");
     QString condicion = NombreOSufijo;
     condicion.replace("Nombre", "a.Nombre");
     return buscar("BuscarAnimalNombreYNombreFamiliar",
-                  "SELECT " + columnas + " FROM Animales a JOIN Identificacion i ON i.IDAnimal = a.IDAnimal WHERE "
+                  "SELECT " + columnas("a") + " FROM Animales a JOIN Identificacion i ON i.IDAnimal = a.IDAnimal WHERE "
                       + condicion + " AND i.Orejera = ?2",
                   {pNombre, pNombreFamiliar}, BuscarPadre, true);
 }
@@ -160,17 +200,17 @@ std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYMicrochip(const QString& pN
                                                                bool BuscarPadre)
 {
     if (pMicrochip.isEmpty())
-        return buscar("BuscarAnimalNombreYMicrochip", "SELECT " + Columnas + " FROM Animales WHERE Nombre = ?", {pNombre},
+        return buscar("BuscarAnimalNombreYMicrochip", "SELECT " + columnas() + " FROM Animales WHERE Nombre = ?", {pNombre},
                       BuscarPadre, true);
     return buscar("BuscarAnimalNombreYMicrochip",
-                  "SELECT " + Columnas + " FROM Animales WHERE Nombre = ? OR NumeroMicrochip = ?", {pNombre, pMicrochip},
+                  "SELECT " + columnas() + " FROM Animales WHERE Nombre = ? OR NumeroMicrochip = ?", {pNombre, pMicrochip},
                   BuscarPadre, true);
 }
 
 std::unique_ptr<CAnimal> CAnimal::BuscarAnimalNombreYMadre(const QString& nombre, int idMadre, bool BuscarPadre)
 {
     return buscar("BuscarAnimalNombreYMadre",
-                  "SELECT " + Columnas + " FROM Animales WHERE IDMadre = ?2 AND " + NombreOSufijo, {nombre, idMadre},
+                  "SELECT " + columnas() + " FROM Animales WHERE IDMadre = ?2 AND " + NombreOSufijo, {nombre, idMadre},
                   BuscarPadre, true);
 }
 
@@ -241,7 +281,7 @@ double CAnimal::BuscarConsecutivoAnimal()
 
 void CAnimal::Init(int pIDAnimal)
 {
-    auto rs = gBaseDatos->OpenRecordset("SELECT " + Columnas + " FROM Animales WHERE IDAnimal = ?", {pIDAnimal});
+    auto rs = gBaseDatos->OpenRecordset("SELECT " + columnas() + " FROM Animales WHERE IDAnimal = ?", {pIDAnimal});
     CargarPropiedades(rs, *this, false, false);
 }
 

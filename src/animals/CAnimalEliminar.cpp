@@ -6,14 +6,14 @@
 // nothing left under it can pass to a new animal.
 #include "animals/CAnimal.h"
 
+#include "animals/BorradoSincronizado.h"
+
 #include "data/AccionUsuario.h"
 #include "data/ConexionFinca.h"
 #include "data/EjecutarEnAccion.h"
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
-#include "platform/core/Fecha.h"
-#include "sync/CatalogoTablas.h"
 
 namespace {
 
@@ -56,8 +56,12 @@ constexpr Paso Pasos[] = {
     {31, "GuidControlLechero", "IDAnimal = ?", false},
     {33, "GuidCurativa", "IDAnimal = ?", true},
     {105, "GuidPreventivaAplicada", "IDAnimal = ?", true},
+    {50, "GuidGrupoAnimal", "IDAnimal = ?", true},
     // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
+
+// Her measures and fertility evaluations, which the synchronisation does not carry.
+const char* const SinSincronizar[] = {"ASacro", "PEscrotal", "Fertilidad"};
 
 } // namespace
 
@@ -93,24 +97,15 @@ bool CAnimal::EliminarAnimal(int idAnimal)
     for (const Paso& p : Pasos) {
         if (p.tambienDeLotes && porLotes)
             continue;
-        const QString tabla = db::citarIdentificador(basSincronizador::ObtenerNombreTabla(p.numeroTabla));
-        const QString condicion = QString::fromLatin1(p.condicion);
-        // The records, then the rows, each refusal reported. A step that was not done undoes
-        // the whole action, even when the user chose to go on: the animal is deleted whole or
-        // not at all, and no record is kept of a row that stays nor a row deleted unrecorded.
-        bool hecho = false;
-        if (!t.paso(0, [&] {
-                hecho = basDatos::EjecutarEnAccion(
-                    *bd,
-                    "INSERT INTO RegistroEliminado (NombreTabla, FechaModificacion, GuidRegistro) SELECT ?, ?, "
-                        + db::citarIdentificador(QString::fromLatin1(p.columnaGuid)) + " FROM " + tabla + " WHERE " + condicion,
-                    {basSincronizador::ObtenerNombreTabla(p.numeroTabla), Fecha::ahora(), idAnimal});
-            })
-            || !hecho)
+        // A step that was not done undoes the whole action, even when the user chose to go on:
+        // the animal is deleted whole or not at all.
+        if (!BorradoSincronizado::Par(t, *bd, p.numeroTabla, QString::fromLatin1(p.columnaGuid), QString::fromLatin1(p.condicion), id))
             return false;
-        hecho = false;
-        if (!t.paso(0, [&] {
-                hecho = basDatos::EjecutarEnAccion(*bd, "DELETE FROM " + tabla + " WHERE " + condicion, id);
+    }
+    for (const char* tabla : SinSincronizar) {
+        bool hecho = false;
+        if (!t.paso([&] {
+                hecho = basDatos::EjecutarEnAccion(*bd, QStringLiteral("DELETE FROM %1 WHERE IDAnimal = ?").arg(QLatin1String(tabla)), id);
             })
             || !hecho)
             return false;

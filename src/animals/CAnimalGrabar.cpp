@@ -98,13 +98,32 @@ bool CAnimal::GrabarAnimal()
                 "SELECT a.Motivodeingreso, a.MotivoSalida, a.NumAsoc, a.Nacimiento, a.FechaIngresoGranja, a.IngresoSistema, "
                 "a.Nombre, a.Fechadesalida, a.Puntaje, a.IDPadre, a.IDMadre, a.IDTipoDestete, a.ValorIngreso, a.ValorActual, "
                 "a.ValorSalida, a.idPosicionPrefijo, a.idPosConsLetra, a.idPosIdentif, a.Comentarios, a.PosicionTatuaje, "
-                "(SELECT i.Orejera FROM Identificacion i WHERE i.IDAnimal = a.IDAnimal ORDER BY i.IDIdentificacion LIMIT 1) "
-                "FROM Animales a WHERE a.IDAnimal = ?",
+                "(SELECT i.Orejera FROM Identificacion i WHERE i.IDAnimal = a.IDAnimal ORDER BY i.IDIdentificacion LIMIT 1), "
+                "a.Familia FROM Animales a WHERE a.IDAnimal = ?",
                 {IDAnimal});
         }))
         return false;
     const bool hayFila = !guardado.filas.empty();
     auto col = [&](int i) { return hayFila ? guardado.filas.front()[static_cast<size_t>(i)] : Variant::null(); };
+    const bool cargado = esCargado();
+    // A short load read neither the ear tag nor the breed: what the caller left of them since is
+    // not the animal's, and is taken from the file before the save compares or writes it.
+    if (cargado && !m_carga.completa && hayFila
+        && !paso(9, [&] {
+               if (NombreFamiliar == m_carga.orejera)
+                   m_carga.orejera = NombreFamiliar = col(20).toString();
+               if (!razaCambiada()) {
+                   IDRaza = {-1, -1, -1, -1};
+                   Num = {0, 0, 0, 0};
+                   Den = {0, 0, 0, 0};
+                   BuscarRaza();
+                   m_carga.idRaza = IDRaza;
+                   m_carga.num = Num;
+                   m_carga.den = Den;
+               }
+               m_carga.completa = true;
+           }))
+        return false;
     const Variant motivoSalidaGuardado = col(1);
     const double motivoSalidaNum = motivoSalidaGuardado.sinValor() ? 0 : motivoSalidaGuardado.toDouble();
 
@@ -225,63 +244,35 @@ bool CAnimal::GrabarAnimal()
         return false;
 
     if (!paso(37, [&] {
-            QStringList columnas = {"Nombre", "NumAsoc", "Sexo", "EsPajilla", "Nacimiento", "IngresoSistema", "Color",
-                                    "NumAsocPadre", "NumAsocMadre", "Puntaje", "Rep", "TransferenciaEmbrion",
-                                    "MadreReceptora", "EdadEmbrion", "FechaIngresoGranja", "Motivodeingreso", "FechaDestete",
-                                    "Comentarios", "PosicionTatuaje", "Modificado", "NumeroMicrochip"};
-            const QDate destete = FechaTexto::desdeTexto(sFechaDestete);
-            db::Parametros valores = {NombreAnimal,
-                                      NumeroRegistro,
-                                      Sexo,
-                                      EsPajilla,
-                                      fechaSQL(m_fechaNacimiento),
-                                      fechaSQL(sIngresoSistema),
-                                      Color,
-                                      NumeroAsociacionPadre,
-                                      NumeroAsociacionMadre,
-                                      puntajeComoNumero(),
-                                      EsReproductor,
-                                      EsEmbrion,
-                                      EsEmbrion ? Variant(IdMadreReceptora) : Variant(0),
-                                      EsEmbrion ? Variant(EdadEmbrion) : Variant(0),
-                                      fechaSQL(m_fechaIngresoGranja),
-                                      idMotivoIngreso == -1 ? 0.0 : idMotivoIngreso,
-                                      destete.isValid() ? Variant(destete) : Variant::null(),
-                                      Comentarios,
-                                      PosicionTatuaje,
-                                      Fecha::ahora(),
-                                      Microchip};
-            auto anadir = [&](const char* columna, const Variant& v) {
-                columnas << columna;
-                valores.push_back(v);
-            };
-            if (IDPadre != -1)
-                anadir("IDPadre", IDPadre);
-            if (IDMadre != -1)
-                anadir("IDMadre", IDMadre);
-            if (!sFechaSalidaGranja.trimmed().isEmpty())
-                anadir("Fechadesalida", fechaSQL(sFechaSalidaGranja));
-            if (IDMotivoSalida != -1)
-                anadir("MotivoSalida", IDMotivoSalida);
-            if (ValorIngreso != -1)
-                anadir("ValorIngreso", ValorIngreso);
-            if (ValorActual != -1)
-                anadir("ValorActual", ValorActual);
-            if (ValorSalida != -1)
-                anadir("ValorSalida", ValorSalida);
-            if (EsCastrado)
-                anadir("FechaCastracion", fechaSQL(m_fechaCastrado));
-            if (gMicrochipModificado)
-                anadir("FechaAsignMicro", Microchip.isEmpty() ? Variant::null() : Variant(Fecha::ahora()));
+            // A loaded animal gets only the columns whose property its caller changed.
             QStringList asignaciones;
-            for (const QString& c : columnas)
-                asignaciones << c + " = ?";
+            db::Parametros valores;
+            bool chipEscrito = false;
+            for (const auto& [columna, valor] : columnasGrabadas()) {
+                if (cargado) {
+                    const auto antes = m_carga.columnas.find(columna);
+                    if (antes != m_carga.columnas.end() && antes->second == valor)
+                        continue;
+                }
+                asignaciones << columna + " = ?";
+                valores.push_back(columna == QLatin1String("Puntaje") ? puntajeComoNumero() : valor);
+                chipEscrito = chipEscrito || columna == QLatin1String("NumeroMicrochip");
+            }
+            asignaciones << QStringLiteral("Modificado = ?");
+            valores.push_back(Fecha::ahora());
+            if (gMicrochipModificado && (!cargado || chipEscrito)) {
+                asignaciones << QStringLiteral("FechaAsignMicro = ?");
+                valores.push_back(Microchip.isEmpty() ? Variant::null() : Variant(Fecha::ahora()));
+            }
             valores.push_back(IDAnimal);
             ejecutar("UPDATE Animales SET " + asignaciones.join(", ") + " WHERE IDAnimal = ?", valores);
             // The family is looked up on the shared object, never on this one: a lookup whose
             // data access is no longer valid starts its object afresh, which would wipe the
-            // animal in the middle of its save.
-            Predeterminado().AsignarFamilia(static_cast<int>(std::lround(IDAnimal)), Familia);
+            // animal in the middle of its save. A loaded animal that already has the family
+            // the rule gives keeps its row as it is (no family counting as an empty one).
+            const int id = static_cast<int>(std::lround(IDAnimal));
+            if (!cargado || Predeterminado().ObtenerFamiliaAnimalPorIDAnimal(id, Familia) != col(21).toString())
+                Predeterminado().AsignarFamilia(id, Familia);
             if (!EsPajilla)
                 cargarLocalizacion();
         }))
@@ -321,16 +312,30 @@ bool CAnimal::GrabarAnimal()
     }
 
     if (!paso(46, [&] {
-            const auto actualizar = [&](double id, const QString& numero) {
-                if (id != -1 && id != 0)
-                    ejecutar("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?", {numero, Fecha::ahora(), id});
+            // A parent's registry number is written only when the caller gave one: an animal
+            // saved without it (a piglet of a farrowing) or with the one it was loaded with
+            // leaves its parents' numbers as they are.
+            const auto actualizar = [&](double id, const QString& numero, const char* columna) {
+                if (id == -1 || id == 0 || numero.isEmpty())
+                    return;
+                if (cargado) {
+                    const auto antes = m_carga.columnas.find(QString::fromLatin1(columna));
+                    if (antes != m_carga.columnas.end() && antes->second == Variant(numero))
+                        return;
+                }
+                ejecutar("UPDATE Animales SET NumAsoc = ?, Modificado = ? WHERE IDAnimal = ?", {numero, Fecha::ahora(), id});
             };
-            actualizar(IDPadre, NumeroAsociacionPadre);
-            actualizar(IDMadre, NumeroAsociacionMadre);
+            actualizar(IDPadre, NumeroAsociacionPadre, "NumAsocPadre");
+            actualizar(IDMadre, NumeroAsociacionMadre, "NumAsocMadre");
         }))
         return false;
-    // A composition the file refused is a failure of the save, reported like any other.
+    // With a parent unknown the stored composition is the object's own: a loaded animal whose
+    // composition its caller left keeps the one it has (or none). A composition the file
+    // refused is a failure of the save, reported like any other.
+    const bool razaPropia = IDPadre <= 0 || IDMadre <= 0;
     if (!paso(47, [&] {
+            if (cargado && razaPropia && !razaCambiada())
+                return;
             if (!GrabarRaza())
                 throw ErrorEjecucion(NumError::NoActualizable, "Error guardando la raza del animal.");
         }))
@@ -347,7 +352,71 @@ bool CAnimal::GrabarAnimal()
         gSQLRazaPendiente = pendienteAntes;
         return false;
     }
+    // The row now holds what the object holds: a later save compares with that.
+    if (cargado)
+        recordarCarga(true);
     return t.fallos() == 0 && !rechazada;
+}
+
+std::vector<std::pair<QString, Variant>> CAnimal::columnasGrabadas() const
+{
+    std::vector<std::pair<QString, Variant>> c = {
+        {"Nombre", NombreAnimal},
+        {"NumAsoc", NumeroRegistro},
+        {"Sexo", Sexo},
+        {"EsPajilla", EsPajilla},
+        {"Nacimiento", fechaSQL(m_fechaNacimiento)},
+        {"IngresoSistema", fechaSQL(sIngresoSistema)},
+        {"Color", Color},
+        {"NumAsocPadre", NumeroAsociacionPadre},
+        {"NumAsocMadre", NumeroAsociacionMadre},
+        {"Puntaje", Puntaje},
+        {"Rep", EsReproductor},
+        {"TransferenciaEmbrion", EsEmbrion},
+        {"MadreReceptora", EsEmbrion ? Variant(IdMadreReceptora) : Variant(0)},
+        {"EdadEmbrion", EsEmbrion ? Variant(EdadEmbrion) : Variant(0)},
+        {"FechaIngresoGranja", fechaSQL(m_fechaIngresoGranja)},
+        {"Motivodeingreso", idMotivoIngreso == -1 ? 0.0 : idMotivoIngreso},
+        {"FechaDestete", fechaSQL(sFechaDestete)},
+        {"Comentarios", Comentarios},
+        {"PosicionTatuaje", PosicionTatuaje},
+        {"NumeroMicrochip", Microchip},
+    };
+    // -1 is "not given": such a value is not written.
+    const std::pair<const char*, double> opcionales[] = {{"IDPadre", IDPadre},           {"IDMadre", IDMadre},
+                                                         {"MotivoSalida", IDMotivoSalida}, {"ValorIngreso", ValorIngreso},
+                                                         {"ValorActual", ValorActual},   {"ValorSalida", ValorSalida}};
+    for (const auto& [columna, v] : opcionales)
+        if (v != -1)
+            c.emplace_back(columna, v);
+    if (!sFechaSalidaGranja.trimmed().isEmpty())
+        c.emplace_back("Fechadesalida", fechaSQL(sFechaSalidaGranja));
+    if (EsCastrado)
+        c.emplace_back("FechaCastracion", fechaSQL(m_fechaCastrado));
+    return c;
+}
+
+void CAnimal::recordarCarga(bool completa)
+{
+    m_carga.idAnimal = IDAnimal;
+    m_carga.completa = completa;
+    m_carga.columnas.clear();
+    for (const auto& [columna, valor] : columnasGrabadas())
+        m_carga.columnas[columna] = valor;
+    m_carga.orejera = NombreFamiliar;
+    m_carga.idRaza = IDRaza;
+    m_carga.num = Num;
+    m_carga.den = Den;
+}
+
+bool CAnimal::razaCambiada() const
+{
+    return IDRaza != m_carga.idRaza || Num != m_carga.num || Den != m_carga.den;
+}
+
+bool CAnimal::esCargado() const
+{
+    return m_carga.idAnimal != -1 && m_carga.idAnimal == IDAnimal && !EsNuevoAnimal;
 }
 
 bool CAnimal::GrabarRaza()

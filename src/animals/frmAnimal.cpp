@@ -4,6 +4,10 @@
 #include "animals/frmAnimal.h"
 
 #include "animals/CCategoriaAnimal.h"
+#include "animals/ControlesHistoria.h"
+#include "animals/ControlesParto.h"
+#include "charts/RegistroGraficas.h"
+#include "data/AccionUsuario.h"
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/frmRazas.h"
 #include "common/IDocumentoPrincipal.h"
@@ -74,6 +78,8 @@ void frmAnimal::Form_Load()
 {
     Trampa t(QStringLiteral("Form_Load"), Ventana);
     if (!t.paso(1, [&] {
+            // Every load starts a new registry of the chart windows it opens.
+            RegistroGraficas::Crear();
             fRazas = std::make_unique<frmRazas>(this);
             connect(fRazas.get(), &frmRazas::Error, this, [](const QString& m) { dialogs::MsgBox(m, dialogs::vbInformation); });
         }))
@@ -140,24 +146,29 @@ void frmAnimal::tabHistoria_Click()
         });
         return;
     }
-    t.paso(2, [&] {
+    t.paso(2, [&] { historiaHabilitada(); });
+    t.paso(3, [&] {
         if (clave == QLatin1String("Resena")) {
             mostrarPanel(1);
             AlistarResenaAnimal();
             AlistarDatosCriador();
         } else if (clave == QLatin1String("DatosCriador")) {
             mostrarPanel(7);
-        } else if (clave == QLatin1String("AlturaSacro") || clave == QLatin1String("Perimetro")) {
+        } else if (clave == QLatin1String("Peso") || clave == QLatin1String("AlturaSacro") || clave == QLatin1String("Perimetro")) {
             mostrarPanel(2);
+            mostrarMedidas(clave);
         } else if (clave == QLatin1String("Historia")) {
             mostrarPanel(4);
-        } else if (clave.startsWith(QLatin1String("Parto"))) {
-            mostrarPanel(5);
-            cmdApply->setText(QStringLiteral("Aplicar"));
-        } else {
+        } else if (clave == QLatin1String("Localiza") || clave == QLatin1String("Preventiva") || clave == QLatin1String("Curativa")
+                   || clave == QLatin1String("Fertilidad")) {
             mostrarPanel(3);
+            mostrarListas(clave);
+        } else {
+            mostrarPanel(5);
+            CargarDatosParto(clave.mid(5, 2).toInt());
         }
     });
+    t.paso(4, [&] { mostrarGrillaListas(clave == QLatin1String("Localiza")); });
 }
 
 void frmAnimal::limpiarSexo()
@@ -184,35 +195,49 @@ void frmAnimal::optSex_Click(int indice)
     Trampa t(QStringLiteral("optSex_Click"), Ventana);
     const bool macho = indice == 1;
     if (!t.paso(1, [&] {
-            // The tabs of either sex; a semen record shows its review alone.
+            // The base tabs (all of them: a male shown after a semen record keeps his breeder
+            // tab); the tabs of the other sex and the parity tabs go.
             agregarPestanasFijas();
-            if (macho) {
-                chkPajilla->setEnabled(true);
-                chkReprod->setEnabled(true);
-                chkCastrado->setEnabled(true);
-                dtFechaCastrado->hide();
-            } else {
-                chkPajilla->setChecked(false);
-                chkReprod->setChecked(false);
-                chkCastrado->setChecked(false);
-                chkPajilla->setEnabled(false);
-                chkReprod->setEnabled(false);
-                chkCastrado->setEnabled(false);
-                dtFechaCastrado->setEnabled(false);
-            }
-            lblParto->setEnabled(!macho);
-            txtNumeroParto->setEnabled(!macho);
-            txtNumeroParto->setText(QStringLiteral("0"));
+            while (tabHistoria->TabsCount() > 6)
+                tabHistoria->TabsRemove(tabHistoria->TabsCount() - 1);
         }))
         return;
-    t.paso(2, [&] {
-        CCategoriaAnimal categoria;
-        categoria.IDAnimal = idSeleccionado();
-        categoria.Sexo = macho ? 0 : -1;
-        const int id = categoria.CalculaCategoria(Fecha::crear(dtpNacimiento->date()));
-        const Variant nombre = ConexionesAbiertas::dao().conexion()->valorEscalar(
-            QStringLiteral("SELECT Nombre FROM Categorias WHERE IDCategoria = ?"), {id});
-        txtCategoria->setText(nombre.toString());
+    if (!t.paso(2, [&] {
+            CCategoriaAnimal categoria;
+            categoria.IDAnimal = idSeleccionado();
+            categoria.Sexo = macho ? 0 : -1;
+            const int id = categoria.CalculaCategoria(Fecha::crear(dtpNacimiento->date()));
+            const db::Resultado nombre = ConexionesAbiertas::dao().conexion()->consultar(
+                QStringLiteral("SELECT Nombre FROM Categorias WHERE IDCategoria = ?"), {id});
+            if (!nombre.filas.empty())
+                txtCategoria->setText(nombre.filas.front()[0].toString());
+        }))
+        return;
+    t.paso(3, [&] {
+        if (macho) {
+            // His measures and fertility; the tab added last carries the note.
+            int ultima = -1;
+            for (const auto& [clave, titulo] : {std::pair{"Perimetro", "P.Escrotal"}, {"Fertilidad", "Fertilidad"}, {"Peso", "Peso"}})
+                if (tabHistoria->indiceDeClave(QString::fromLatin1(clave)) < 0)
+                    ultima = tabHistoria->TabsAdd(QString::fromLatin1(clave), QString::fromLatin1(titulo));
+            if (ultima >= 0)
+                tabHistoria->setTabToolTip(ultima, QStringLiteral("Evaluación de fertilidad"));
+            chkPajilla->setEnabled(true);
+            chkReprod->setEnabled(true);
+            chkCastrado->setEnabled(true);
+            dtFechaCastrado->hide();
+        } else {
+            chkPajilla->setChecked(false);
+            chkReprod->setChecked(false);
+            chkCastrado->setChecked(false);
+            chkPajilla->setEnabled(false);
+            chkReprod->setEnabled(false);
+            chkCastrado->setEnabled(false);
+            dtFechaCastrado->setEnabled(false);
+        }
+        lblParto->setEnabled(!macho);
+        txtNumeroParto->setEnabled(!macho);
+        txtNumeroParto->setText(QStringLiteral("0"));
         gDatosModificados = true;
     });
 }
@@ -271,6 +296,11 @@ void frmAnimal::conectar()
     connect(cmdCancelar, &QPushButton::clicked, this, &frmAnimal::cmdCancelar_Click);
     connect(cmdEliminar, &QPushButton::clicked, this, &frmAnimal::cmdEliminar_Click);
     connect(cmdRaza, &QPushButton::clicked, this, &frmAnimal::cmdRaza_Click);
+    connect(cmdGrupos, &QPushButton::clicked, this, &frmAnimal::cmdGrupos_Click);
+    connect(cmdIdentifica, &QPushButton::clicked, this, &frmAnimal::cmdIdentifica_Click);
+    conectarPanelParto();
+    conectarHistoria();
+    instalarFiltrosParto();
 
     for (QWidget* w : std::initializer_list<QWidget*>{cboIdentifica, txtNombre, txtNumero, txtFechaSalida, txtNumeroParto,
                                                       txtPuntaje, txtFechaDesteteAnimal, cboMotivoIngreso, cboMotivoSalida,
@@ -281,6 +311,8 @@ void frmAnimal::conectar()
 
 bool frmAnimal::eventFilter(QObject* objeto, QEvent* evento)
 {
+    if (filtroPanelParto(objeto, evento))
+        return true;
     const QEvent::Type tipo = evento->type();
     // A drop-down list or calendar that opens takes the focus for a moment: no leaving, no entry.
     if ((tipo == QEvent::FocusOut || tipo == QEvent::FocusIn)

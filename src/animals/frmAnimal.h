@@ -23,9 +23,16 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QStackedWidget;
+class AccionUsuario;
+class frmGraficasXY;
 class frmRazas;
+struct ControlesHistoria;
+struct ControlesParto;
 struct DatosResena;
 struct ResultadoResena;
+namespace charts {
+class ChartControl;
+}
 namespace controls {
 class ComboBox;
 class DatePicker;
@@ -42,6 +49,15 @@ struct EstadoFrmAnimal {
     Variant fechaSalidaAnterior = Variant::null();
     // A name was typed into one of the birthplace lists since the last look-up.
     bool lugarNacimientoModificado = false;
+    // The kind of rows the editable grids show: an event kind of the parity edit grid, or
+    // "SaludPreventiva" / "SaludCurativa" of the treatment grids.
+    QString m_sTipoDato;
+    // The litter whose rows the edit grid shows (the litter kinds).
+    QString camadaEditada;
+    // The last check of an edited history cell or row refused it.
+    bool mValorInvalido = false;
+    // The stays grid reopened a stay by itself; cleared when the user moves in that grid.
+    bool mEstanciaReabierta = false;
 };
 
 class frmAnimal : public QWidget {
@@ -105,6 +121,63 @@ public:
     void cboDeptoNacimiento_LostFocus();
     void cboCiudadNacimiento_LostFocus();
 
+    // The parity panel: its load for a parity of the animal shown, the litter frame for a
+    // parity and a litter date (invalid: the newest litter), and the litter's breed text.
+    void CargarDatosParto(int parto);
+    void CargarDatosCamada(int parto, const QDate& fecha);
+    QString CargarDatosRazaCamada(int32_t idCamada);
+    // The panel's selectors, labels and buttons.
+    void cboCamada_Click();
+    void cboCriaParto_Click();
+    void cmdBorrar_Click();
+    void cmdCamadaAtetes_Click();
+    void cmdDestetes_Click();
+    void cmdCondicionesCorporales_Click();
+    void cmdCriaGrafPeso_Click();
+    void EditarDatosAbortos();
+    void EditarDatosPeso();
+    void EditarDatosCondicion();
+    void EditarDatosPalpaciones();
+    // Places the data-entry grid window over this one (offsets and size in twips).
+    void DimensionarFrmDatos(int arriba, int izquierda, int ancho, int alto);
+
+    // The parity event edit grid: the records of a kind of the parity, over the panel.
+    void EditarDatos(const QString& tipo, int parto, double idAnimal);
+    void EditarDatosServicios();
+    void EditarDestetes();
+    void EditarDatosCamada();
+
+    // The history grids.
+    void AlistaRejillaPeso();
+    void AlistaRejillaAlturaSacro();
+    void AlistaRejillaPEscrotal();
+    void AlistaRejillaFertilidad();
+    void AlistaRejillaLocalizacion();
+    void AlistaRejillaSaludPreventiva();
+    void AlistaRejillaSaludCurativa();
+    void ValidaFertilidad(int columna);
+    void ValidaFila(int ultimaColumna);
+    // Removes the semen-inventory exit of a service (the sire's semen element and its day).
+    void EliminarSalidaSemen(int32_t idElemento, const QDate& fecha);
+
+    // The charts.
+    void GraficaPesaje(int32_t idAnimal, const QString& identificacion);
+    void GraficaCondicionCorporal();
+    bool GraficaMacho(const QString& tabla, const QString& columna, charts::ChartControl* grafico);
+    void CierraGrafico(const QString& caption);
+    void cmdGrafPeso_Click();
+    void cmdGrafCondicion_Click();
+    void cmdGrafLeche_Click();
+    void cmdGrafDispersionLeche_Click();
+    void cmdGrafLecheActual_Click();
+    void cmdGrafPersistencia_Click();
+    void cmdGrafReproduccion_Click();
+    void cmdGrafSalud_Click();
+    void ChartPerimetro_DblClick();
+    // The record buttons that open other windows on the animal.
+    void cmdGrupos_Click();
+    void cmdIdentifica_Click();
+
     const EstadoFrmAnimal& estado() const { return m_estado; }
 
 signals:
@@ -122,6 +195,42 @@ private:
     QWidget* crearCriador();
     void conectar();
     void agregarPestanasFijas();
+    QWidget* crearPanelParto();
+    QWidget* crearPanelMedidas();
+    QWidget* crearPanelListas();
+    QWidget* crearPanelEdicion();
+    void conectarPanelParto();
+    void conectarHistoria();
+    bool filtroPanelParto(QObject* objeto, QEvent* evento);
+    void instalarFiltrosParto();
+    void editarTipo(const QString& tipo, const QString& procedimiento, bool reloj);
+    void abrirPariente(controls::ComboBox* lista);
+    void abrirCria();
+    void abrirLechon();
+    void mostrarGrillaListas(bool estancias);
+    void historiaHabilitada();
+    void mostrarMedidas(const QString& clave);
+    void mostrarListas(const QString& clave);
+    void GraficaLecheVarias(int parto, frmGraficasXY* ventana, bool puntos);
+    void GraficaHembra();
+    void GraficaReproduccion();
+    void graficasVarias(bool puntos);
+    // The grids' edit events.
+    void grdEditar_AfterColEdit(int columna);
+    void grdEditar_BeforeColEdit(int columna, int tecla, bool& cancelar);
+    void grdEditar_BeforeDelete(bool& cancelar);
+    void grdAlturaSacro_BeforeColUpdate(int columna, const Variant& anterior, bool& cancelar);
+    void grdAlturaSacro_BeforeUpdate(bool& cancelar);
+    void grdAlturaSacro_AfterUpdate();
+    void grdDatos_BeforeColEdit(int columna, int tecla, bool& cancelar);
+    void grdDatos_BeforeColUpdate(int columna, const Variant& anterior, bool& cancelar);
+    void grdDatos_BeforeUpdate(bool& cancelar);
+    void grdDatos_ButtonClick(int columna);
+    void grdDatos_BeforeDelete(bool& cancelar);
+    void grdLocaliza_BeforeDelete(bool& cancelar);
+    void grdLocaliza_Error(int error, int& respuesta);
+    // A row deleted through a grid lands with what its deletion wrote before it, or not at all.
+    void terminarBorrado(bool hecho);
 
     // Shared helpers of the wings.
     int32_t idSeleccionado() const;
@@ -148,11 +257,19 @@ private:
     void marcarCambio();
     bool aplicarResena(bool& valido);
     void aplicarCriador();
+    // The parity of the selected tab ("Parto" and two digits); -1 on any other tab.
+    int partoSeleccionado() const;
+    void limpiarCriaYCamada();
+    void abrirGrillaDatos(const QString& clave, const QString& titulo, const QString& ayuda, int arriba, int izquierda, int ancho,
+                          int alto);
 
     EstadoFrmAnimal m_estado;
     // The exit was handed to the exit window during this apply (the apply may save twice).
     bool m_salidaEntregada = false;
     std::unique_ptr<frmRazas> fRazas;
+    std::unique_ptr<ControlesParto> m_parto;
+    std::unique_ptr<ControlesHistoria> m_historia;
+    std::unique_ptr<AccionUsuario> m_borrado;
 
     // Controls of the window.
     controls::ComboBox* cboIdentifica;

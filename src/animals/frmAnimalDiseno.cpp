@@ -3,6 +3,8 @@
 // history wings of the window.
 #include "animals/frmAnimal.h"
 
+#include "animals/ControlesFicha.h"
+
 #include "data/ModoCliente.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DatePicker.h"
@@ -21,39 +23,7 @@
 
 namespace {
 
-template <class T>
-T* control(QWidget* padre, const QString& nombre)
-{
-    auto* w = new T(padre);
-    w->setObjectName(nombre);
-    return w;
-}
-
-QLineEdit* caja(QWidget* padre, const QString& nombre, bool soloLectura = false)
-{
-    auto* c = control<QLineEdit>(padre, nombre);
-    c->setReadOnly(soloLectura);
-    return c;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& titulo)
-{
-    auto* b = control<QPushButton>(padre, nombre);
-    b->setText(titulo);
-    // The small "..." buttons beside a field keep to their caption.
-    if (titulo == QLatin1String("..."))
-        b->setFixedWidth(b->fontMetrics().horizontalAdvance(titulo) + 24);
-    return b;
-}
-
-controls::ComboBox* lista(QWidget* padre, const QString& nombre, bool escribible = false)
-{
-    auto* c = control<controls::ComboBox>(padre, nombre);
-    c->setEditable(escribible);
-    c->setMinimumContentsLength(14);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
+using namespace ControlesFicha;
 
 controls::DatePicker* fecha(QWidget* padre, const QString& nombre)
 {
@@ -93,6 +63,14 @@ void frmAnimal::crearControles()
     for (int i = 1; i <= 7; ++i) {
         if (i == 1)
             picHistoria[i] = crearResena();
+        else if (i == 2)
+            picHistoria[i] = crearPanelMedidas();
+        else if (i == 3)
+            picHistoria[i] = crearPanelListas();
+        else if (i == 5)
+            picHistoria[i] = crearPanelParto();
+        else if (i == 6)
+            picHistoria[i] = crearPanelEdicion();
         else if (i == 7)
             picHistoria[i] = crearCriador();
         else

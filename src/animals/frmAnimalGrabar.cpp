@@ -4,6 +4,7 @@
 #include "animals/frmAnimal.h"
 
 #include "animals/CAnimal.h"
+#include "animals/ControlesHistoria.h"
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/GrabacionResena.h"
 #include "animals/IdentificacionResena.h"
@@ -18,6 +19,7 @@
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/MsgBox.h"
+#include "platform/grid/DataGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -190,7 +192,9 @@ void frmAnimal::cmdApply_Click()
 {
     Trampa t(QStringLiteral("cmdApply_Click"), Ventana);
     if (cmdApply->text() == QLatin1String("C&errar")) {
+        // The edit view closes with its pending row written; the tab shown again reloads.
         t.paso(1, [&] {
+            m_historia->grdEditar->confirmarFila();
             cmdApply->setText(QStringLiteral("&Aplicar"));
             tabHistoria_Click();
         });

@@ -8,6 +8,7 @@
 #include "data/Trampa.h"
 #include "data/basDatosRaza.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/core/Fecha.h"
 #include "platform/core/Twips.h"
@@ -58,19 +59,8 @@ double dividir(double num, double den)
     return num / den;
 }
 
-QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QLineEdit* caja(const QString& nombre, QWidget* padre)
-{
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    return c;
-}
+using controls::caja;
+using controls::etiqueta;
 
 } // namespace
 

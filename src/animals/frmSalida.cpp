@@ -14,6 +14,7 @@
 #include "events/DiaEvento.h"
 #include "events/SeleccionAnimales.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Propiedades.h"
 #include "platform/core/Twips.h"
@@ -43,11 +44,9 @@ constexpr int AnchoVentana = 4500;
 template <typename T>
 T* frmSalida::campo(const char* nombre, const char* etiqueta, int tabIndex, int alto)
 {
-    auto* c = new T(this);
     const QString nombreCampo = QString::fromLatin1(nombre);
-    c->setObjectName(nombreCampo);
-    auto* lbl = new QLabel(QString::fromUtf8(etiqueta), this);
-    lbl->setObjectName("lbl" + nombreCampo.mid(3));
+    auto* c = controls::nombrado<T>(nombreCampo, this);
+    auto* lbl = controls::etiqueta("lbl" + nombreCampo.mid(3), QString::fromUtf8(etiqueta), this);
     controls::setTag(c, lbl->objectName());
     controls::setTabIndex(c, tabIndex);
     controls::setLeft(lbl, IzquierdaEtiqueta);
@@ -113,10 +112,7 @@ frmSalida::~frmSalida() = default;
 frmSalida* frmSalida::mostrar(frmSalida* f)
 {
     f->Form_Load();
-    if (IDocumentoPrincipal* p = IDocumentoPrincipal::principal())
-        p->mostrarVentana(f);
-    else
-        f->show();
+    IDocumentoPrincipal::mostrarEnPrincipal(f);
     return f;
 }
 

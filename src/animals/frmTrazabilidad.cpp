@@ -86,10 +86,7 @@ frmTrazabilidad* frmTrazabilidad::mostrarAnimal(const QString& textoAnimal)
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->Form_Load();
     f->seleccionarAnimal(textoAnimal);
-    if (IDocumentoPrincipal* p = IDocumentoPrincipal::principal())
-        p->mostrarVentana(f);
-    else
-        f->show();
+    IDocumentoPrincipal::mostrarEnPrincipal(f);
     return f;
 }
 

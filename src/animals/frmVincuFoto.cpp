@@ -4,6 +4,7 @@
 #include "common/FotosEImagenes.h"
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/dialogs/MsgBox.h"
 
@@ -27,12 +28,7 @@ namespace {
 const QString Objeto = QStringLiteral("frmVincuFoto");
 const QString TituloVinculo = QStringLiteral("Vinculada Foto al Animal");
 
-QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
+using controls::etiqueta;
 
 } // namespace
 

@@ -38,6 +38,14 @@ void IDocumentoPrincipal::establecerPrincipal(IDocumentoPrincipal* principal)
     registrado() = principal;
 }
 
+void IDocumentoPrincipal::mostrarEnPrincipal(QWidget* ventana)
+{
+    if (IDocumentoPrincipal* p = principal())
+        p->mostrarVentana(ventana);
+    else
+        ventana->show();
+}
+
 void IDocumentoPrincipal::mostrarVentana(QWidget* ventana)
 {
     if (!ventana)

@@ -46,6 +46,8 @@ public:
     // Shows a report or listing window, not modal: as a child of the main window's document
     // area in the program; as a window of its own by default.
     virtual void mostrarVentana(QWidget* ventana);
+    // Shows the window through the main window when there is one, else as a window of its own.
+    static void mostrarEnPrincipal(QWidget* ventana);
 
     // The main window's file dialog, shared by every file question of the program; its
     // initial folder is the program folder when the main window loads.

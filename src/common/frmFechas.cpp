@@ -4,6 +4,7 @@
 #include "common/CentrarVentana.h"
 #include "common/TextoNumerico.h"
 #include "data/Trampa.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/core/Fecha.h"
 
 #include <QDateEdit>
@@ -18,13 +19,6 @@
 namespace {
 
 constexpr const char* Objeto = "frmFechas";
-
-QGroupBox* marco(QWidget* padre, const char* nombre, const QString& titulo)
-{
-    auto* m = new QGroupBox(titulo, padre);
-    m->setObjectName(nombre);
-    return m;
-}
 
 void fila(QFormLayout* capa, const QString& etiqueta, QWidget* control)
 {
@@ -54,7 +48,7 @@ frmFechas::frmFechas(QWidget* parent) : QDialog(parent)
     txtDiasGest2 = cajaDias("txtDiasGest2");
     dpFechaServ2 = selectorFecha("dpFechaServ2");
 
-    auto* f1 = marco(this, "Frame1", QStringLiteral("Restar y Sumar a Fechas"));
+    auto* f1 = controls::nombrado<QGroupBox>("Frame1", QStringLiteral("Restar y Sumar a Fechas"), this);
     auto* c1 = new QFormLayout(f1);
     fila(c1, QStringLiteral("Fecha"), dpFecha);
     fila(c1, QStringLiteral("Restar"), txtRestar);
@@ -62,19 +56,19 @@ frmFechas::frmFechas(QWidget* parent) : QDialog(parent)
     fila(c1, QStringLiteral("Fecha Anterior"), dpFechaAnt);
     fila(c1, QStringLiteral("Fecha Posterior"), dpFechaPos);
 
-    auto* f2 = marco(this, "Frame2", QStringLiteral("Diferencia entre Fechas"));
+    auto* f2 = controls::nombrado<QGroupBox>("Frame2", QStringLiteral("Diferencia entre Fechas"), this);
     auto* c2 = new QFormLayout(f2);
     fila(c2, QStringLiteral("Fecha Inicial"), dpFechaInicial);
     fila(c2, QStringLiteral("Fecha Final"), dpFechaFinal);
     fila(c2, QStringLiteral("Días"), txtDias);
 
-    auto* f3 = marco(this, "Frame3", QStringLiteral("Cálculo de Parto"));
+    auto* f3 = controls::nombrado<QGroupBox>("Frame3", QStringLiteral("Cálculo de Parto"), this);
     auto* c3 = new QFormLayout(f3);
     fila(c3, QStringLiteral("Fecha Servicio"), dpFechaServ);
     fila(c3, QStringLiteral("Días de Gestación"), txtDiasGest);
     fila(c3, QStringLiteral("Parto Esperado"), dpPartoEsp);
 
-    auto* f4 = marco(this, "Frame4", QStringLiteral("Cálculo de Servicio"));
+    auto* f4 = controls::nombrado<QGroupBox>("Frame4", QStringLiteral("Cálculo de Servicio"), this);
     auto* c4 = new QFormLayout(f4);
     fila(c4, QStringLiteral("Fecha de Parto"), dpPartoEsp2);
     fila(c4, QStringLiteral("Días de Gestación"), txtDiasGest2);
@@ -94,8 +88,7 @@ frmFechas::frmFechas(QWidget* parent) : QDialog(parent)
 
 QDateEdit* frmFechas::selectorFecha(const char* nombre)
 {
-    auto* d = new QDateEdit(this);
-    d->setObjectName(nombre);
+    auto* d = controls::nombrado<QDateEdit>(nombre, this);
     d->setCalendarPopup(true);
     d->setDisplayFormat("dd/MM/yyyy");
     d->setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
@@ -104,8 +97,7 @@ QDateEdit* frmFechas::selectorFecha(const char* nombre)
 
 QLineEdit* frmFechas::cajaDias(const char* nombre)
 {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(nombre);
+    QLineEdit* t = controls::caja(nombre, this);
     t->installEventFilter(this);
     return t;
 }

@@ -1,5 +1,7 @@
 #include "events/BotonesDialogo.h"
 
+#include "platform/controls/ControlesNombrados.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -12,8 +14,7 @@ QHBoxLayout* fila(QWidget* ventana, std::initializer_list<std::pair<const char*,
     fila->addStretch();
     bool esPrimero = true;
     for (auto [nombre, texto] : botones) {
-        auto* b = new QPushButton(QString::fromUtf8(texto), ventana);
-        b->setObjectName(nombre);
+        auto* b = controls::nombrado<QPushButton>(nombre, QString::fromUtf8(texto), ventana);
         if (esPrimero) {
             b->setDefault(true);
             if (primero)

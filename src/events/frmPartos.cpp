@@ -6,6 +6,7 @@
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
 #include "events/BotonesDialogo.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "listings/TablaFiltro.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/core/Fecha.h"
@@ -51,9 +52,7 @@ frmPartos::frmPartos(QWidget* padre) : QDialog(padre)
         {{"lblPartos", "Parto mayor a"}, {"Label1", "Parto menor a"}, {"Label3", "Parto igual a"}}};
     auto* rejilla = new QGridLayout;
     auto agregar = [&](int fila, const char* nombre, const QString& texto, QWidget* control) {
-        auto* etiqueta = new QLabel(texto, this);
-        etiqueta->setObjectName(nombre);
-        rejilla->addWidget(etiqueta, fila, 0);
+        rejilla->addWidget(controls::etiqueta(nombre, texto, this), fila, 0);
         rejilla->addWidget(control, fila, 1);
     };
     agregar(0, "Label5", "Fecha Inicial para movimientos", DPInicial);

@@ -15,6 +15,7 @@
 #include "events/SaludMultiple.h"
 #include "events/SeleccionAnimales.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/dialogs/MsgBox.h"
@@ -37,28 +38,16 @@ const QString Fin = QStringLiteral("\r\n");
 constexpr int ListasPreventiva = 1;
 constexpr int ListasCurativa = 2;
 
-QLabel* etiqueta(const char* nombre, const QString& texto, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
+using controls::caja;
+using controls::etiqueta;
 
 controls::ComboBox* lista(const char* nombre, QWidget* padre)
 {
-    auto* c = new controls::ComboBox(padre);
-    c->setObjectName(nombre);
+    auto* c = controls::nombrado<controls::ComboBox>(nombre, padre);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(240);
     return c;
-}
-
-QLineEdit* caja(const char* nombre, QWidget* padre)
-{
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    return t;
 }
 
 } // namespace

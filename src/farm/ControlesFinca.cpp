@@ -1,40 +1,14 @@
 #include "farm/ControlesFinca.h"
 
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/core/ErrorEjecucion.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace ControlesFinca {
 
-QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QLineEdit* caja(const QString& nombre, QWidget* padre)
-{
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setAutoDefault(false);
-    return b;
-}
-
 controls::ComboBox* lista(const QString& nombre, bool editable, QWidget* padre)
 {
-    auto* c = new controls::ComboBox(padre);
-    c->setObjectName(nombre);
+    auto* c = controls::nombrado<controls::ComboBox>(nombre, padre);
     c->setEditable(editable);
     return c;
 }

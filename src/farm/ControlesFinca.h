@@ -1,13 +1,9 @@
-// Small helpers shared by the windows of the farm record and the farm parameters: named labels,
-// boxes and buttons, and pick lists that keep their entries in alphabetical order whatever the
-// order in which they are added.
+// Small helpers shared by the windows of the farm record and the farm parameters: named pick lists
+// that keep their entries in alphabetical order whatever the order in which they are added.
 #pragma once
 
 #include <QString>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QWidget;
 namespace controls {
 class ComboBox;
@@ -15,9 +11,6 @@ class ComboBox;
 
 namespace ControlesFinca {
 
-QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre);
-QLineEdit* caja(const QString& nombre, QWidget* padre);
-QPushButton* boton(const QString& nombre, const QString& texto, QWidget* padre);
 controls::ComboBox* lista(const QString& nombre, bool editable, QWidget* padre);
 
 // A whole number written in a text (an id taken from a key); 13 when the text is not one.

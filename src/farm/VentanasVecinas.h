@@ -21,6 +21,11 @@
 //                      ventana (the parameters window; col, tecla for the last): the gauge
 //                      operations of the multi-farm dashboard on the window's controls
 //   frmSeleccionGenerica  tipo (int): the generic selection window with its behaviour
+//   frmDatos           not modal; clave, titulo, ayuda (text): the data-entry grid window with
+//                      that one tab (its tooltip `ayuda`), brought to the front
+//   DimensionarFrmDatos  Top, Left, Width, Height (int, twips): places the data-entry grid window
+//   frmGridGrupos      not modal; animal (text): the groups window on the animal of that name
+//   GenerarPaginaFoto  nombre (text): the photo page of the animal of that name
 #pragma once
 
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "farm/ControlesFinca.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/grid/DataGrid.h"
 
@@ -18,14 +19,16 @@
 #include <QVBoxLayout>
 
 using namespace ControlesFinca;
+using controls::boton;
+using controls::caja;
+using controls::etiqueta;
 
 namespace {
 
 // A two-line text box (the addresses).
 QPlainTextEdit* cajaDosLineas(const QString& nombre, QWidget* padre)
 {
-    auto* c = new QPlainTextEdit(padre);
-    c->setObjectName(nombre);
+    auto* c = controls::nombrado<QPlainTextEdit>(nombre, padre);
     c->setTabChangesFocus(true);
     c->setFixedHeight(c->fontMetrics().lineSpacing() * 2 + 12);
     return c;
@@ -209,8 +212,7 @@ QWidget* frmGranja::crearAgua()
         {"chkPozo", "Pozo profundo"}, {"chkRio", "Río"},         {"chkSuperficiales", "Aguas superficiales"},
         {"chkRiego", "Distrito de riego"}, {"chkAcueducto", "Acueducto"}, {"chkOtras", "Otras"}};
     for (const auto& [nombre, texto] : casillas) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto), marco);
-        c->setObjectName(QLatin1String(nombre));
+        QCheckBox* c = controls::casilla(QLatin1String(nombre), QString::fromUtf8(texto), marco);
         connect(c, &QCheckBox::stateChanged, this, &frmGranja::ValidarDatos);
         // A click never produces the greyed state that a stored "2" shows.
         connect(c, &QCheckBox::clicked, c, [c] { c->setTristate(false); });
@@ -225,8 +227,7 @@ QWidget* frmGranja::crearGrilla(grid::DataGrid*& grilla, const QString& nombre, 
 {
     auto* p = new QWidget(this);
     auto* capa = new QVBoxLayout(p);
-    grilla = new grid::DataGrid(p);
-    grilla->setObjectName(nombre);
+    grilla = controls::nombrado<grid::DataGrid>(nombre, p);
     capa->addWidget(grilla, 1);
     if (extra) {
         extra->setParent(p);

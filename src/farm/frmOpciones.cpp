@@ -3,7 +3,7 @@
 #include "data/ModoIdentificacion.h"
 #include "data/RegTool.h"
 #include "data/Trampa.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/FilasListado.h"
 #include "platform/controls/TabStrip.h"
 
@@ -22,7 +22,7 @@ const QString ClaveHatoris = QStringLiteral("SOFTWARE\\TELMAR\\Hatoris");
 
 QLabel* etiqueta(const QString& nombre, const QString& texto, QWidget* padre)
 {
-    QLabel* l = ControlesFinca::etiqueta(nombre, texto, padre);
+    QLabel* l = controls::etiqueta(nombre, texto, padre);
     l->setWordWrap(true);
     return l;
 }
@@ -47,7 +47,7 @@ frmOpciones::frmOpciones(QWidget* padre) : QDialog(padre)
     g->addWidget(etiqueta(QStringLiteral("lblFilas"),
                           QStringLiteral("Ajuste el número de filas del largo del listado para su impresora "), panel),
                  0, 0);
-    m_txtFilasListado = ControlesFinca::caja(QStringLiteral("txtFilasListado"), panel);
+    m_txtFilasListado = controls::caja(QStringLiteral("txtFilasListado"), panel);
     m_txtFilasListado->setMaximumWidth(80);
     g->addWidget(m_txtFilasListado, 0, 1, Qt::AlignTop);
     g->addWidget(etiqueta(QStringLiteral("lblVertical"), QStringLiteral("En impresión Vertical se recomienda 40 Filas"), panel), 1,
@@ -67,9 +67,9 @@ frmOpciones::frmOpciones(QWidget* padre) : QDialog(padre)
     g->setRowStretch(5, 1);
     g->setColumnStretch(0, 1);
 
-    auto* aplicar = ControlesFinca::boton(QStringLiteral("cmdApply"), QStringLiteral("Aplicar"), this);
-    auto* aceptar = ControlesFinca::boton(QStringLiteral("cmdOK"), QStringLiteral("Aceptar"), this);
-    auto* cancelar = ControlesFinca::boton(QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), this);
+    auto* aplicar = controls::boton(QStringLiteral("cmdApply"), QStringLiteral("Aplicar"), this);
+    auto* aceptar = controls::boton(QStringLiteral("cmdOK"), QStringLiteral("Aceptar"), this);
+    auto* cancelar = controls::boton(QStringLiteral("cmdCancel"), QStringLiteral("Cancelar"), this);
     connect(aplicar, &QPushButton::clicked, this, &frmOpciones::cmdApply_Click);
     connect(aceptar, &QPushButton::clicked, this, &frmOpciones::cmdOK_Click);
     connect(cancelar, &QPushButton::clicked, this, &frmOpciones::cmdCancel_Click);

@@ -7,7 +7,7 @@
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/Propiedades.h"
@@ -106,7 +106,7 @@ frmParametros::frmParametros(QWidget* padre) : QDialog(padre), m_c(std::make_uni
     crearPanelCurvas(m_c->picparam[15]);
     crearPanelAlimentacion(m_c->picparam[16]);
 
-    auto* ok = ControlesFinca::boton(QStringLiteral("cmdOK"), QStringLiteral("Aceptar"), this);
+    auto* ok = controls::boton(QStringLiteral("cmdOK"), QStringLiteral("Aceptar"), this);
     connect(ok, &QPushButton::clicked, this, &frmParametros::cmdOK_Click);
     auto* pie = new QHBoxLayout();
     pie->addStretch(1);

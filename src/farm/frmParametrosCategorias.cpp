@@ -5,7 +5,7 @@
 #include "common/TextoNumerico.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/ParametroFinca.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/core/Fecha.h"
@@ -62,17 +62,17 @@ const FilaCategoria* categoriaDeCaja(const QString& caja)
 void frmParametros::crearPanelCategorias(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblNombreCategoria"), QStringLiteral("Nombre"), panel), 0, 1);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblEdadLimite"), QStringLiteral("Edad Límite (Días)"), panel), 0, 2);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblNombreCategoria"), QStringLiteral("Nombre"), panel), 0, 1);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblEdadLimite"), QStringLiteral("Edad Límite (Días)"), panel), 0, 2);
     int fila = 1;
     for (const FilaCategoria& f : Categorias) {
-        g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblCategoria%1").arg(f.id), QString::fromUtf8(f.etiqueta), panel),
+        g->addWidget(controls::etiqueta(QStringLiteral("lblCategoria%1").arg(f.id), QString::fromUtf8(f.etiqueta), panel),
                      fila, 0);
-        auto* nombre = ControlesFinca::caja(QString::fromLatin1(f.nombre), panel);
+        auto* nombre = controls::caja(QString::fromLatin1(f.nombre), panel);
         nombre->installEventFilter(this);
         g->addWidget(nombre, fila, 1);
         // Categories 7 to 10 have an empty, unbound box in the age column.
-        auto* edad = ControlesFinca::caja(*f.edad ? QString::fromLatin1(f.edad) : QStringLiteral("txtEdadLibre%1").arg(f.id),
+        auto* edad = controls::caja(*f.edad ? QString::fromLatin1(f.edad) : QStringLiteral("txtEdadLibre%1").arg(f.id),
                                           panel);
         if (*f.edad)
             edad->installEventFilter(this);
@@ -90,12 +90,12 @@ void frmParametros::crearPanelOtrosIndices(QWidget* panel)
     auto* g = new QGridLayout(panel);
     int fila = 0;
     for (const OtroIndice& o : OtrosIndices) {
-        auto* caja = ControlesFinca::caja(QString::fromLatin1(o.caja), panel);
+        auto* caja = controls::caja(QString::fromLatin1(o.caja), panel);
         caja->setProperty("otroIndice", true);
         caja->installEventFilter(this);
         caja->setMaximumWidth(120);
         g->addWidget(caja, fila, 0);
-        g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(o.caja).mid(3),
+        g->addWidget(controls::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(o.caja).mid(3),
                                               QString::fromUtf8(o.etiqueta), panel),
                      fila, 1);
         ++fila;

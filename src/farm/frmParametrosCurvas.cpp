@@ -12,6 +12,7 @@
 #include "data/Trampa.h"
 #include "data/basFactories.h"
 #include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -64,8 +65,7 @@ const GrillaCurvas GrillasCurvas[] = {
 
 grid::DataGrid* grilla(const QString& nombre, QWidget* padre)
 {
-    auto* g = new grid::DataGrid(padre);
-    g->setObjectName(nombre);
+    auto* g = controls::nombrado<grid::DataGrid>(nombre, padre);
     // The controllers decide their columns; the user adds, changes and deletes rows.
     g->setAllowAddNew(true);
     g->setAllowDelete(true);
@@ -84,13 +84,13 @@ int idIndicador(const QString& caja)
 void frmParametros::crearPanelAnalisis(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblPAA"),
+    g->addWidget(controls::etiqueta(QStringLiteral("lblPAA"),
                                           QStringLiteral("Ingrese los siguientes parámetros para análisis automático."), panel),
                  0, 0, 1, 3);
     int fila = 1;
     for (const Indicador& i : Indicadores) {
-        g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblPAA%1").arg(i.id), QString::fromUtf8(i.etiqueta), panel), fila, 0);
-        auto* caja = ControlesFinca::caja(QStringLiteral("txtPAA%1").arg(i.id), panel);
+        g->addWidget(controls::etiqueta(QStringLiteral("lblPAA%1").arg(i.id), QString::fromUtf8(i.etiqueta), panel), fila, 0);
+        auto* caja = controls::caja(QStringLiteral("txtPAA%1").arg(i.id), panel);
         caja->setMaximumWidth(120);
         caja->installEventFilter(this);
         g->addWidget(caja, fila, 1);
@@ -137,7 +137,7 @@ void frmParametros::crearPanelCurvas(QWidget* panel)
     auto* g = new QGridLayout(marco);
     int col = 0;
     for (const GrillaCurvas& k : GrillasCurvas) {
-        g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.nombre).mid(3),
+        g->addWidget(controls::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.nombre).mid(3),
                                               QString::fromUtf8(k.etiqueta), marco),
                      0, col);
         g->addWidget(grilla(QString::fromLatin1(k.nombre), marco), 1, col);
@@ -147,10 +147,10 @@ void frmParametros::crearPanelCurvas(QWidget* panel)
     auto* cajas = new QGridLayout();
     int fila = 0;
     for (const CajaCurvas& k : CajasCurvas) {
-        cajas->addWidget(ControlesFinca::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.caja).mid(3),
+        cajas->addWidget(controls::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.caja).mid(3),
                                                   QString::fromUtf8(k.etiqueta), panel),
                          fila, 0);
-        auto* caja = ControlesFinca::caja(QString::fromLatin1(k.caja), panel);
+        auto* caja = controls::caja(QString::fromLatin1(k.caja), panel);
         caja->setMaximumWidth(140);
         // Every change, typed or loaded, empties the box being typed into when it holds no number.
         connect(caja, &QLineEdit::textChanged, this, [] { basFunciones::LimpiarSiNoNumerico(); });
@@ -198,13 +198,13 @@ void frmParametros::GrabarDatosCrecimiento()
 void frmParametros::crearPanelAlimentacion(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblPlanAlimentacion"),
+    g->addWidget(controls::etiqueta(QStringLiteral("lblPlanAlimentacion"),
                                           QStringLiteral("Plan de alimentación por defecto"), panel),
                  0, 0);
     m_c->cboPlanAlimentacion = ControlesFinca::lista(QStringLiteral("cboPlanAlimentacion"), false, panel);
     m_c->cboPlanAlimentacion->setMinimumWidth(220);
     g->addWidget(m_c->cboPlanAlimentacion, 0, 1);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblCostoAlimento"), QStringLiteral("Plan de alimentación"), panel), 1, 0,
+    g->addWidget(controls::etiqueta(QStringLiteral("lblCostoAlimento"), QStringLiteral("Plan de alimentación"), panel), 1, 0,
                  1, 3);
     g->addWidget(grilla(QStringLiteral("grdCostoAlimento"), panel), 2, 0, 1, 3);
     g->setRowStretch(2, 1);

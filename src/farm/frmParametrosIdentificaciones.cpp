@@ -8,6 +8,7 @@
 #include "data/Trampa.h"
 #include "farm/ColumnasIdentificacion.h"
 #include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/ParametroFinca.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/ComboBox.h"
@@ -36,13 +37,6 @@ bool esPredefinida(const QString& nombre)
            || nombre == QLatin1String("IdentificacionNacional") || nombre == QLatin1String("IdentificacionSanitaria");
 }
 
-grid::DataGrid* grilla(const QString& nombre, QWidget* panel)
-{
-    auto* g = new grid::DataGrid(panel);
-    g->setObjectName(nombre);
-    return g;
-}
-
 void seleccionarPorDato(controls::ComboBox& combo, const std::optional<Variant>& valor)
 {
     if (!valor || valor->sinValor())
@@ -64,28 +58,28 @@ void frmParametros::crearPanelIdentificaciones(QWidget* panel)
 {
     ControlesParametros& c = *m_c;
     auto* tipos = new QVBoxLayout();
-    tipos->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTipos"), QStringLiteral("Tipos de identificaciones disponibles"),
+    tipos->addWidget(controls::etiqueta(QStringLiteral("lblTipos"), QStringLiteral("Tipos de identificaciones disponibles"),
                                               panel));
-    c.grdTipoIdentificacion = grilla(QStringLiteral("grdTipoIdentificacion"), panel);
+    c.grdTipoIdentificacion = controls::nombrado<grid::DataGrid>(QStringLiteral("grdTipoIdentificacion"), panel);
     tipos->addWidget(c.grdTipoIdentificacion, 1);
     auto* eleccion = new QVBoxLayout();
-    eleccion->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTipoIdentificacion"),
+    eleccion->addWidget(controls::etiqueta(QStringLiteral("lblTipoIdentificacion"),
                                                  QStringLiteral("Tipo de identificación a utilizar:"), panel));
     c.cboTipoIdentificacion = ControlesFinca::lista(QStringLiteral("cboTipoIdentificacion"), false, panel);
     eleccion->addWidget(c.cboTipoIdentificacion);
-    eleccion->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblIdentificacionAlterna"),
+    eleccion->addWidget(controls::etiqueta(QStringLiteral("lblIdentificacionAlterna"),
                                                  QStringLiteral("Identificación alterna:"), panel));
     c.cboIdentificacionAlterna = ControlesFinca::lista(QStringLiteral("cboIdentificacionAlterna"), false, panel);
     eleccion->addWidget(c.cboIdentificacionAlterna);
-    auto* aplicar = ControlesFinca::boton(QStringLiteral("cmdAplicarIdentificaciones"), QStringLiteral("Aplicar"), panel);
+    auto* aplicar = controls::boton(QStringLiteral("cmdAplicarIdentificaciones"), QStringLiteral("Aplicar"), panel);
     connect(aplicar, &QPushButton::clicked, this, &frmParametros::cmdAplicarIdentificaciones_Click);
     eleccion->addWidget(aplicar, 0, Qt::AlignLeft);
     eleccion->addStretch(1);
     auto* prefijos = new QVBoxLayout();
-    prefijos->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblPrefijos"), QStringLiteral("Prefijos por razas"), panel));
-    c.grdPrefijRazas = grilla(QStringLiteral("grdPrefijRazas"), panel);
+    prefijos->addWidget(controls::etiqueta(QStringLiteral("lblPrefijos"), QStringLiteral("Prefijos por razas"), panel));
+    c.grdPrefijRazas = controls::nombrado<grid::DataGrid>(QStringLiteral("grdPrefijRazas"), panel);
     prefijos->addWidget(c.grdPrefijRazas, 1);
-    auto* razas = ControlesFinca::boton(QStringLiteral("cmdEditarRazas"), QStringLiteral("Editar Razas"), panel);
+    auto* razas = controls::boton(QStringLiteral("cmdEditarRazas"), QStringLiteral("Editar Razas"), panel);
     connect(razas, &QPushButton::clicked, this, &frmParametros::cmdEditarRazas_Click);
     prefijos->addWidget(razas, 0, Qt::AlignRight);
     auto* capa = new QHBoxLayout(panel);
@@ -148,10 +142,10 @@ void frmParametros::crearPanelIdentificaciones(QWidget* panel)
 void frmParametros::crearPanelRazas(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblRazas"), QStringLiteral("Razas disponibles"), panel), 0, 0);
-    m_c->grdRazas = grilla(QStringLiteral("grdRazas"), panel);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblRazas"), QStringLiteral("Razas disponibles"), panel), 0, 0);
+    m_c->grdRazas = controls::nombrado<grid::DataGrid>(QStringLiteral("grdRazas"), panel);
     g->addWidget(m_c->grdRazas, 1, 0);
-    auto* regresar = ControlesFinca::boton(QStringLiteral("cmdRegresarId"), QStringLiteral("Regresar"), panel);
+    auto* regresar = controls::boton(QStringLiteral("cmdRegresarId"), QStringLiteral("Regresar"), panel);
     connect(regresar, &QPushButton::clicked, this, &frmParametros::cmdRegresarId_Click);
     g->addWidget(regresar, 2, 0, Qt::AlignRight);
     connect(m_c->grdRazas, &grid::DataGrid::BeforeUpdate, this, [this](bool&) {

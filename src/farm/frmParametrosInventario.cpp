@@ -4,7 +4,7 @@
 
 #include "data/Trampa.h"
 #include "farm/CategoriasPorActividad.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/ImagenesArbol.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/controls/TreeView.h"
@@ -25,8 +25,7 @@ const QString TipoArrastre = QStringLiteral("application/x-hatoris-categoria");
 
 controls::TreeView* arbol(const QString& nombre, QWidget* panel)
 {
-    auto* a = new controls::TreeView(panel);
-    a->setObjectName(nombre);
+    auto* a = controls::nombrado<controls::TreeView>(nombre, panel);
     a->setAcceptDrops(true);
     a->viewport()->setAcceptDrops(true);
     ImagenesArbol::preparar(*a);
@@ -45,11 +44,11 @@ void resaltar(QTreeWidgetItem* nodo, bool si)
 void frmParametros::crearPanelInventario(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblInventario"),
+    g->addWidget(controls::etiqueta(QStringLiteral("lblInventario"),
                                           QStringLiteral("Asocie las categorías con la actividad a la que pertenecen."), panel),
                  0, 0, 1, 2);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblCategorias"), QStringLiteral("CATEGORIA"), panel), 1, 0);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblActividades"), QStringLiteral("ACTIVIDAD"), panel), 1, 1);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblCategorias"), QStringLiteral("CATEGORIA"), panel), 1, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblActividades"), QStringLiteral("ACTIVIDAD"), panel), 1, 1);
     m_c->tvwCategorias = arbol(QStringLiteral("tvwCategorias"), panel);
     m_c->tvwActividades = arbol(QStringLiteral("tvwActividades"), panel);
     for (auto* a : {m_c->tvwCategorias, m_c->tvwActividades})

@@ -6,7 +6,7 @@
 #include "common/RegistroEliminado.h"
 #include "data/Guid.h"
 #include "data/Trampa.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/PlanPreventivo.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/core/Fecha.h"
@@ -55,7 +55,7 @@ void frmParametros::crearPanelPreventiva(QWidget* panel)
     grid::DataGrid** destinos[] = {&m_c->grdEdad, &m_c->grdFecha, &m_c->grdParto};
     for (int i = 0; i < 3; ++i) {
         const Grilla& k = Grillas[i];
-        g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.nombre).mid(3),
+        g->addWidget(controls::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(k.nombre).mid(3),
                                               QString::fromUtf8(k.titulo), panel),
                      i == 2 ? 2 : 0, i == 2 ? 0 : i);
         auto* grilla = new grid::DataGrid(panel);
@@ -86,7 +86,7 @@ void frmParametros::crearPanelPreventiva(QWidget* panel)
         });
         connect(grilla, &grid::DataGrid::Error, this, [](int, int& respuesta) { respuesta = 0; });
     }
-    auto* nuevo = ControlesFinca::boton(QStringLiteral("cmdNuevoTratamiento"), QStringLiteral("Nuevo Tratamiento"), panel);
+    auto* nuevo = controls::boton(QStringLiteral("cmdNuevoTratamiento"), QStringLiteral("Nuevo Tratamiento"), panel);
     connect(nuevo, &QPushButton::clicked, this, &frmParametros::cmdNuevoTratamiento_Click);
     g->addWidget(nuevo, 3, 1, Qt::AlignBottom | Qt::AlignRight);
     g->setRowStretch(1, 1);

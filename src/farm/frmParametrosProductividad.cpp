@@ -6,7 +6,7 @@
 #include "data/AccionUsuario.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/Trampa.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/ParametroFinca.h"
 #include "farm/frmParametrosControles.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -71,10 +71,10 @@ void frmParametros::crearPanelProductividad(QWidget* panel)
         QGroupBox* marco = p.pesosAjustados ? pesos : valor;
         QGridLayout* capa = p.pesosAjustados ? capaPesos : capaValor;
         const int fila = capa->rowCount();
-        capa->addWidget(ControlesFinca::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(p.caja).mid(3),
+        capa->addWidget(controls::etiqueta(QStringLiteral("lbl") + QString::fromLatin1(p.caja).mid(3),
                                                  QString::fromUtf8(p.etiqueta), marco),
                         fila, 0);
-        auto* caja = ControlesFinca::caja(QString::fromLatin1(p.caja), marco);
+        auto* caja = controls::caja(QString::fromLatin1(p.caja), marco);
         caja->setMaximumWidth(110);
         capa->addWidget(caja, fila, 1);
     }

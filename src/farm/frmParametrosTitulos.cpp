@@ -8,6 +8,7 @@
 #include "data/Trampa.h"
 #include "data/basDatosPuertos.h"
 #include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/EncabezadoInformes.h"
 #include "farm/ParametroFinca.h"
 #include "farm/PuertosLector.h"
@@ -34,13 +35,6 @@ namespace {
 
 const QString Objeto = QStringLiteral("frmParametros");
 
-QCheckBox* casilla(const QString& nombre, const QString& texto, QWidget* panel)
-{
-    auto* c = new QCheckBox(texto, panel);
-    c->setObjectName(nombre);
-    return c;
-}
-
 // The report image in its preview; a path without a picture leaves the preview empty.
 void mostrarLogo(QLabel& vista, const QString& ruta)
 {
@@ -54,22 +48,22 @@ void frmParametros::crearPanelTitulos(QWidget* panel)
 {
     ControlesParametros& c = *m_c;
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLogo"), QStringLiteral("Imagen personalizada Informes"), panel), 0, 0,
+    g->addWidget(controls::etiqueta(QStringLiteral("lblLogo"), QStringLiteral("Imagen personalizada Informes"), panel), 0, 0,
                  1, 2);
-    c.imgLogo = ControlesFinca::etiqueta(QStringLiteral("imgLogo"), QString(), panel);
+    c.imgLogo = controls::etiqueta(QStringLiteral("imgLogo"), QString(), panel);
     c.imgLogo->setMinimumSize(240, 120);
     c.imgLogo->setFrameShape(QFrame::StyledPanel);
     c.imgLogo->setAlignment(Qt::AlignCenter);
     g->addWidget(c.imgLogo, 1, 0, 1, 2, Qt::AlignLeft);
-    c.txtLogo = ControlesFinca::caja(QStringLiteral("txtLogo"), panel);
+    c.txtLogo = controls::caja(QStringLiteral("txtLogo"), panel);
     // Filled by the button: every change of the path stores it, so it is not typed.
     c.txtLogo->setReadOnly(true);
     g->addWidget(c.txtLogo, 2, 0);
-    auto* logo = ControlesFinca::boton(QStringLiteral("cmdLogo"), QStringLiteral("&Logo"), panel);
+    auto* logo = controls::boton(QStringLiteral("cmdLogo"), QStringLiteral("&Logo"), panel);
     g->addWidget(logo, 2, 1);
-    c.chkMostrarLogo = casilla(QStringLiteral("chkMostrarLogo"), QStringLiteral("Mostrar Imagen en Informes"), panel);
+    c.chkMostrarLogo = controls::casilla(QStringLiteral("chkMostrarLogo"), QStringLiteral("Mostrar Imagen en Informes"), panel);
     g->addWidget(c.chkMostrarLogo, 3, 0, 1, 2);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTitulo"), QStringLiteral("Títulos personalizados Informes"), panel), 4,
+    g->addWidget(controls::etiqueta(QStringLiteral("lblTitulo"), QStringLiteral("Títulos personalizados Informes"), panel), 4,
                  0, 1, 2);
     c.txtTitulo = new controls::RichTextBox(panel);
     c.txtTitulo->setObjectName(QStringLiteral("txtTitulo"));
@@ -77,7 +71,7 @@ void frmParametros::crearPanelTitulos(QWidget* panel)
     c.txtTitulo->setMaximumHeight(80);
     c.txtTitulo->installEventFilter(this);
     g->addWidget(c.txtTitulo, 5, 0, 1, 2);
-    c.chkMostrarTitulo = casilla(QStringLiteral("chkMostrarTitulo"), QStringLiteral("Mostrar Título en Informes"), panel);
+    c.chkMostrarTitulo = controls::casilla(QStringLiteral("chkMostrarTitulo"), QStringLiteral("Mostrar Título en Informes"), panel);
     g->addWidget(c.chkMostrarTitulo, 6, 0, 1, 2);
     g->setRowStretch(7, 1);
     g->setColumnStretch(0, 1);
@@ -200,10 +194,10 @@ void frmParametros::crearPanelPuertos(QWidget* panel)
 {
     ControlesParametros& c = *m_c;
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLector"), QStringLiteral("Lector"), panel), 0, 1);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblBascula"), QStringLiteral("Báscula"), panel), 0, 2);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblPuerto"), QStringLiteral("Puerto"), panel), 1, 0);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblVelocidad"), QStringLiteral("Velocidad"), panel), 2, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblLector"), QStringLiteral("Lector"), panel), 0, 1);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblBascula"), QStringLiteral("Báscula"), panel), 0, 2);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblPuerto"), QStringLiteral("Puerto"), panel), 1, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblVelocidad"), QStringLiteral("Velocidad"), panel), 2, 0);
     c.cboPuertoSensor = ControlesFinca::lista(QStringLiteral("cboPuertoSensor"), false, panel);
     c.cboPuertoBascula = ControlesFinca::lista(QStringLiteral("cboPuertoBascula"), false, panel);
     c.cboVelocidadSensor = ControlesFinca::lista(QStringLiteral("cboVelocidadSensor"), false, panel);
@@ -223,10 +217,10 @@ void frmParametros::crearPanelPuertos(QWidget* panel)
     g->addWidget(c.cboPuertoBascula, 1, 2);
     g->addWidget(c.cboVelocidadSensor, 2, 1);
     g->addWidget(c.cboVelocidadBascula, 2, 2);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTiempoEspera"), QStringLiteral("Tiempo espera"), panel), 3, 0);
-    c.txtTiempoEsperaLector = ControlesFinca::caja(QStringLiteral("txtTiempoEsperaLector"), panel);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblTiempoEspera"), QStringLiteral("Tiempo espera"), panel), 3, 0);
+    c.txtTiempoEsperaLector = controls::caja(QStringLiteral("txtTiempoEsperaLector"), panel);
     g->addWidget(c.txtTiempoEsperaLector, 3, 1);
-    auto* aplicar = ControlesFinca::boton(QStringLiteral("cmdAplicarPuertos"), QStringLiteral("Aplicar"), panel);
+    auto* aplicar = controls::boton(QStringLiteral("cmdAplicarPuertos"), QStringLiteral("Aplicar"), panel);
     connect(aplicar, &QPushButton::clicked, this, &frmParametros::cmdAplicarPuertos_Click);
     g->addWidget(aplicar, 4, 2, Qt::AlignRight);
     g->setRowStretch(5, 1);
@@ -291,10 +285,10 @@ void frmParametros::cmdAplicarPuertos_Click()
 void frmParametros::crearPanelEcosistema(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblCentralizacion"),
+    g->addWidget(controls::etiqueta(QStringLiteral("lblCentralizacion"),
                                           QStringLiteral("Borrrar datos de centralización del Ecosistema"), panel),
                  0, 0);
-    auto* borrar = ControlesFinca::boton(QStringLiteral("cmdBorrarDatosCentralizacion"), QStringLiteral("Borrar"), panel);
+    auto* borrar = controls::boton(QStringLiteral("cmdBorrarDatosCentralizacion"), QStringLiteral("Borrar"), panel);
     connect(borrar, &QPushButton::clicked, this, &frmParametros::cmdBorrarDatosCentralizacion_Click);
     g->addWidget(borrar, 0, 1);
     g->setRowStretch(1, 1);
@@ -317,26 +311,26 @@ void frmParametros::cmdBorrarDatosCentralizacion_Click()
 void frmParametros::crearPanelDashboard(QWidget* panel)
 {
     auto* g = new QGridLayout(panel);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblIndicador"), QStringLiteral("Indicador"), panel), 0, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblIndicador"), QStringLiteral("Indicador"), panel), 0, 0);
     auto* indicador = ControlesFinca::lista(QStringLiteral("cboIndicador"), false, panel);
     g->addWidget(indicador, 0, 1, 1, 3);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblTema"), QStringLiteral("Tema"), panel), 1, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblTema"), QStringLiteral("Tema"), panel), 1, 0);
     g->addWidget(ControlesFinca::lista(QStringLiteral("cboTema"), false, panel), 1, 1);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblSufijoNumero"), QStringLiteral("Sufijo para números"), panel), 1, 2);
-    g->addWidget(ControlesFinca::caja(QStringLiteral("txtSufijoNumero"), panel), 1, 3);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLimiteInferior"), QStringLiteral("Límite inferior"), panel), 2, 0);
-    g->addWidget(ControlesFinca::caja(QStringLiteral("txtLimiteInferior"), panel), 2, 1);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblLimiteSuperior"), QStringLiteral("Límite superior"), panel), 2, 2);
-    g->addWidget(ControlesFinca::caja(QStringLiteral("txtLimiteSuperior"), panel), 2, 3);
-    g->addWidget(casilla(QStringLiteral("chkMostrarValor"), QStringLiteral("Mostrar valor"), panel), 3, 1);
-    g->addWidget(casilla(QStringLiteral("chkMostrarToolTip"), QStringLiteral("Mostrar Tool Tip"), panel), 3, 2);
-    g->addWidget(casilla(QStringLiteral("chkActivo"), QStringLiteral("Activo"), panel), 3, 3);
-    g->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblRangos"), QStringLiteral("Rangos"), panel), 4, 0);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblSufijoNumero"), QStringLiteral("Sufijo para números"), panel), 1, 2);
+    g->addWidget(controls::caja(QStringLiteral("txtSufijoNumero"), panel), 1, 3);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblLimiteInferior"), QStringLiteral("Límite inferior"), panel), 2, 0);
+    g->addWidget(controls::caja(QStringLiteral("txtLimiteInferior"), panel), 2, 1);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblLimiteSuperior"), QStringLiteral("Límite superior"), panel), 2, 2);
+    g->addWidget(controls::caja(QStringLiteral("txtLimiteSuperior"), panel), 2, 3);
+    g->addWidget(controls::casilla(QStringLiteral("chkMostrarValor"), QStringLiteral("Mostrar valor"), panel), 3, 1);
+    g->addWidget(controls::casilla(QStringLiteral("chkMostrarToolTip"), QStringLiteral("Mostrar Tool Tip"), panel), 3, 2);
+    g->addWidget(controls::casilla(QStringLiteral("chkActivo"), QStringLiteral("Activo"), panel), 3, 3);
+    g->addWidget(controls::etiqueta(QStringLiteral("lblRangos"), QStringLiteral("Rangos"), panel), 4, 0);
     auto* rangos = new grid::DataGrid(panel);
     rangos->setObjectName(QStringLiteral("grdRangos"));
     g->addWidget(rangos, 5, 0, 1, 4);
-    auto* aplicar = ControlesFinca::boton(QStringLiteral("cmdAplicarDashboard"), QStringLiteral("Aplicar"), panel);
-    auto* activos = ControlesFinca::boton(QStringLiteral("cmdActivarIndicadores"), QStringLiteral("Indicadores activos"), panel);
+    auto* aplicar = controls::boton(QStringLiteral("cmdAplicarDashboard"), QStringLiteral("Aplicar"), panel);
+    auto* activos = controls::boton(QStringLiteral("cmdActivarIndicadores"), QStringLiteral("Indicadores activos"), panel);
     g->addWidget(activos, 6, 2);
     g->addWidget(aplicar, 6, 3);
     g->setRowStretch(5, 1);

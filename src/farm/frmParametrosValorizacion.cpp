@@ -10,7 +10,7 @@
 #include "data/Guid.h"
 #include "data/Trampa.h"
 #include "data/VentanaModal.h"
-#include "farm/ControlesFinca.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "farm/GraficaValorizacion.h"
 #include "farm/ListasValorizacion.h"
 #include "farm/VentanasVecinas.h"
@@ -108,16 +108,16 @@ void frmParametros::crearPanelValorizacion(QWidget* panel)
     vista->chart()->setMargins(QMargins(2, 2, 2, 2));
     c.ChartValor = vista;
 
-    c.txtEdadSalvamento = ControlesFinca::caja(QStringLiteral("txtEdadSalvamento"), panel);
-    c.txtValorSalvamento = ControlesFinca::caja(QStringLiteral("txtValorSalvamento"), panel);
-    auto* subir = ControlesFinca::boton(QStringLiteral("cmdSubirExcel"), QStringLiteral("Subir datos excel"), panel);
+    c.txtEdadSalvamento = controls::caja(QStringLiteral("txtEdadSalvamento"), panel);
+    c.txtValorSalvamento = controls::caja(QStringLiteral("txtValorSalvamento"), panel);
+    auto* subir = controls::boton(QStringLiteral("cmdSubirExcel"), QStringLiteral("Subir datos excel"), panel);
     connect(subir, &QPushButton::clicked, this, &frmParametros::cmdSubirExcel_Click);
 
     auto* izquierda = new QVBoxLayout();
     izquierda->addWidget(c.tabSexo);
     izquierda->addWidget(c.grdValoriza, 1);
     auto* fecha = new QHBoxLayout();
-    fecha->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblFechaFinal"), QStringLiteral("Fecha final:"), panel));
+    fecha->addWidget(controls::etiqueta(QStringLiteral("lblFechaFinal"), QStringLiteral("Fecha final:"), panel));
     fecha->addWidget(c.dtpValorizacion);
     fecha->addStretch(1);
     izquierda->addLayout(fecha);
@@ -125,11 +125,11 @@ void frmParametros::crearPanelValorizacion(QWidget* panel)
     derecha->addWidget(metodo, 0, 0, 1, 2);
     derecha->addWidget(vista, 1, 0, 1, 2);
     derecha->setRowStretch(1, 1);
-    derecha->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblEdadSalvamento"), QStringLiteral("Edad salvamento (Meses):"),
+    derecha->addWidget(controls::etiqueta(QStringLiteral("lblEdadSalvamento"), QStringLiteral("Edad salvamento (Meses):"),
                                                 panel),
                        2, 0);
     derecha->addWidget(c.txtEdadSalvamento, 2, 1);
-    derecha->addWidget(ControlesFinca::etiqueta(QStringLiteral("lblValorSalvamento"), QStringLiteral("Valor salvamento:"), panel),
+    derecha->addWidget(controls::etiqueta(QStringLiteral("lblValorSalvamento"), QStringLiteral("Valor salvamento:"), panel),
                        3, 0);
     derecha->addWidget(c.txtValorSalvamento, 3, 1);
     derecha->addWidget(subir, 4, 0, 1, 2);

@@ -9,9 +9,9 @@
 #include "data/Trampa.h"
 #include "installations/BaseFinca.h"
 #include "installations/CPotrero.h"
-#include "installations/ControlesVentana.h"
 #include "installations/EstadoInstalaciones.h"
 #include "platform/controls/ComboBox.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TabStrip.h"
@@ -34,25 +34,17 @@ namespace {
 
 const QString Objeto = QStringLiteral("frmDetallePotrero");
 
-using ControlesVentana::caja;
-using ControlesVentana::etiqueta;
+using controls::boton;
+using controls::caja;
+using controls::etiqueta;
 
 controls::ComboBox* lista(const char* nombre, bool editable, QWidget* padre)
 {
-    auto* c = new controls::ComboBox(padre);
-    c->setObjectName(QString::fromLatin1(nombre));
+    auto* c = controls::nombrado<controls::ComboBox>(QString::fromLatin1(nombre), padre);
     c->setEditable(editable);
     if (editable)
         c->setInsertPolicy(QComboBox::NoInsert);
     return c;
-}
-
-QPushButton* boton(const char* nombre, const QString& texto, QWidget* padre)
-{
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setAutoDefault(false);
-    return b;
 }
 
 // Chooses the first entry, from the top, whose item data is the id; none when no entry has it.

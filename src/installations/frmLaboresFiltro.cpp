@@ -3,9 +3,9 @@
 #include "common/basCombos.h"
 #include "common/basDisenoVentanas.h"
 #include "data/Trampa.h"
-#include "installations/ControlesVentana.h"
 #include "listings/CFechasListados.h"
 #include "listings/VariablesListado.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListBox.h"
 #include "platform/core/Fecha.h"
@@ -23,8 +23,7 @@ const QString Objeto = QStringLiteral("frmLaboresFiltro");
 
 controls::ListBox* lista(const char* nombre, QWidget* padre)
 {
-    auto* l = new controls::ListBox(padre);
-    l->setObjectName(QString::fromLatin1(nombre));
+    auto* l = controls::nombrado<controls::ListBox>(QString::fromLatin1(nombre), padre);
     l->setMultiSelect(2);
     return l;
 }
@@ -43,7 +42,7 @@ QString idsElegidos(const controls::ListBox& l)
 
 frmLaboresFiltro::frmLaboresFiltro(QWidget* padre) : QDialog(padre)
 {
-    using ControlesVentana::etiqueta;
+    using controls::etiqueta;
     setObjectName(Objeto);
     setWindowTitle(QStringLiteral("Filtro labores en instalaciones"));
     lstPotreros = lista("lstPotreros", this);

@@ -6,10 +6,10 @@
 #include "data/basDatosFinca.h"
 #include "data/basFactories.h"
 #include "installations/ClavesInstalacion.h"
-#include "installations/ControlesVentana.h"
 #include "installations/EstadoInstalaciones.h"
 #include "installations/IPotreroBehaviour.h"
 #include "installations/MenusInstalaciones.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
@@ -30,12 +30,11 @@ namespace {
 
 const QString Objeto = QStringLiteral("frmPotreros");
 
-using ControlesVentana::etiqueta;
+using controls::etiqueta;
 
 QFrame* marco(const char* nombre, QWidget* padre)
 {
-    auto* f = new QFrame(padre);
-    f->setObjectName(QString::fromLatin1(nombre));
+    auto* f = controls::nombrado<QFrame>(QString::fromLatin1(nombre), padre);
     f->setFrameShape(QFrame::StyledPanel);
     return f;
 }

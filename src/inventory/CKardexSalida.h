@@ -63,6 +63,11 @@ public:
     // priced and stored.
     bool CrearSalidaKardexDesdePreventiva(int32_t idTratamiento, const QString& fecha, int32_t motivo, double cantidad,
                                           int32_t cuenta, int32_t idAnimal, const QString& usuario);
+    // Takes back the exit that a treatment made: the newest exit of the treatment's supply on its
+    // day with that motive, that account (or none) and that quantity, after its deletion record.
+    // Nothing changes when there is none. False after a failure (reported to the handler).
+    bool EliminarSalidaKardexDesdePreventiva(int32_t idTratamiento, const QString& fecha, int32_t motivo, double cantidad,
+                                             int32_t cuenta);
 
 private:
     struct Cifras {

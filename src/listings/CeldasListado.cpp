@@ -1,16 +1,13 @@
 #include "listings/CeldasListado.h"
 
-#include "common/TextoHTML.h"
 #include "data/Trampa.h"
 #include "data/basDatosEntrada.h"
 #include "listings/ConexionListados.h"
 #include "listings/VariablesListado.h"
+#include "listings/basListados.h"
 #include "platform/db/Conexion.h"
-#include "platform/grid/FormatoCelda.h"
 
-#include <QLocale>
 #include <array>
-#include <cmath>
 
 namespace basListados {
 
@@ -30,40 +27,6 @@ QString nombreMotivo(const char* procedimiento, const QString& sql, const Varian
 
 } // namespace
 
-QString TextoHtm(const Variant& valor)
-{
-    if (valor.sinValor())
-        return QStringLiteral("&nbsp;");
-    if (valor.tipo() == Variant::Tipo::Date)
-        return QLocale().toString(valor.toDate().date(), QStringLiteral("d-MMM-yyyy"));
-    const QString texto = valor.toString();
-    return texto.isEmpty() ? QStringLiteral("&nbsp;") : TextoHTML::escapar(texto);
-}
-
-QString AtributosFilaHtml()
-{
-    return QStringLiteral(" onmouseover=\"style.cursor='hand'; style.color='brown'\" onmouseout=\"style.color='black'\"");
-}
-
-QString TextoControl(const Variant& valor)
-{
-    switch (valor.tipo()) {
-    case Variant::Tipo::Long:
-    case Variant::Tipo::Double:
-    case Variant::Tipo::String:
-        return valor.toString();
-    case Variant::Tipo::Date:
-        return QLocale().toString(valor.toDate().date(), QStringLiteral("d-MMM-yyyy"));
-    default:
-        return QString();
-    }
-}
-
-QString TextoMoneda(double valor)
-{
-    return QLatin1Char('$') + grid::formatearNumero(std::round(valor), QStringLiteral("#,##0"));
-}
-
 QString MotivoIngreso(const Variant& idMotivo)
 {
     return nombreMotivo("MotivoIngreso",
@@ -82,9 +45,9 @@ QString SemanaEsperado(const QString& nombre, const QString& identAlterna, int s
     const auto centrada = [](const QString& x) { return " <TD align='center'>" + x + "</TD>"; };
     const auto ajustada = [](const QString& x) { return "<TD align='center'>" + x + "</TD>"; };
     // Names are data: written as text, never as markup.
-    QString celdas = "<TD>" + TextoHTML::escapar(nombre) + "</TD>";
+    QString celdas = "<TD>" + TextoDato(nombre) + "</TD>";
     if (gVerIdentAlterna)
-        celdas += "<TD>" + TextoHTML::escapar(identAlterna) + "&nbsp;</TD>";
+        celdas += "<TD>" + TextoDato(identAlterna) + "&nbsp;</TD>";
     if (fecha.compare(QLatin1String("Observar"), Qt::CaseInsensitive) == 0) {
         for (int i = 0; i < 5; ++i)
             celdas += centrada(QStringLiteral("-"));
@@ -97,7 +60,7 @@ QString SemanaEsperado(const QString& nombre, const QString& identAlterna, int s
     const auto texto = [](const QDate& d) { return d.toString(QStringLiteral("d/MM/yyyy")); };
     std::array<QString, 5> semanas;
     semanas.fill(vacia);
-    const QString principal = dia.isValid() ? texto(dia) : TextoHTML::escapar(fecha);
+    const QString principal = dia.isValid() ? texto(dia) : TextoDato(fecha);
     semanas[static_cast<size_t>(semana - 1)] = semana <= 2 ? centrada(principal) : ajustada(principal);
     if (dia.isValid() && semana <= 2)
         semanas[static_cast<size_t>(semana + 2)] = centrada(texto(dia.addDays(21)));

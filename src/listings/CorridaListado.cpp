@@ -13,10 +13,11 @@
 #include "listings/CatalogoListados.h"
 #include "listings/EnvioAGrupo.h"
 #include "listings/EscritoresListado.h"
-#include "listings/MotorListado.h"
+#include "listings/CListado.h"
 #include "listings/SeleccionCriterios.h"
 #include "listings/TextosListado.h"
 #include "listings/VariablesListado.h"
+#include "listings/personalizado/CPersonalizado.h"
 #include "listings/frmPeriodoProyContab.h"
 #include "listings/frmPeriodoProyeccion.h"
 #include "listings/frmReportes.h"
@@ -161,7 +162,9 @@ bool ListadoDisponible(int numero)
     case 62:
         return existeProcedimiento(QStringLiteral("ListHistoria"));
     case 35:
-        return MotorListado::ImprimirDisponible();
+        return true;
+    case 106:
+        return true;
     case 69:
         return existeProcedimiento(QStringLiteral("PersonalizadoAnova"));
     default:
@@ -175,11 +178,11 @@ void GenerarTabla(int numero)
     gFiltroInforme = true;
     LlenarDiccionarioListados();
     if (const auto entrada = EntradaListado(numero)) {
-        t.paso(1, [&] { MotorListado::GeneraTabla(entrada->NombreVista); });
+        t.paso(1, [&] { gPersonalizado().GeneraTabla(entrada->NombreVista); });
         return;
     }
     if (numero == 30) {
-        t.paso(2, [] { MotorListado::GeneraTabla(QStringLiteral("vw_ListValorInventario")); });
+        t.paso(2, [] { gPersonalizado().GeneraTabla(QStringLiteral("vw_ListValorInventario")); });
         return;
     }
     if (const Especial* e = especial(numero); e && e->tabla) {
@@ -239,7 +242,7 @@ void GenerarListado(int numero)
     case 35:
         if (gFormatoExcel) {
             t.paso(8, [] { EscritoresListado::llamarProcedimiento(QStringLiteral("ExcelPersonalizado")); });
-        } else if (t.paso(9, [] { MotorListado::Imprimir(); })) {
+        } else if (t.paso(9, [] { gPersonalizado().Imprimir(); })) {
             frmListado* frm = nuevaVentana(QStringLiteral("Personalizado"));
             frm->cmdEnviarAGrupo->setVisible(true);
             EnvioAGrupo::conectar(frm);
@@ -248,10 +251,25 @@ void GenerarListado(int numero)
     case 69:
         t.paso(10, [] { EscritoresListado::llamarProcedimiento(QStringLiteral("PersonalizadoAnova")); });
         break;
+    case 106:
+        // The numbers behind a chart, on a farm of animals too: its chart reporters show them as a
+        // listing like those of a farm of lots (there the catalogue names the writer).
+        if (t.paso(11, [] { CListado::ListSerieGrafica(QStringLiteral("Series gráficas")); }))
+            nuevaVentana(QStringLiteral("Series gráficas"));
+        break;
     default:
         break;
     }
     terminar();
+}
+
+frmListado* MostrarListado(int numero)
+{
+    gFormListado = nullptr;
+    GenerarListado(numero);
+    if (gFormListado)
+        mostrarVentana(gFormListado);
+    return gFormListado;
 }
 
 void PasosListados(int numero)
@@ -307,7 +325,7 @@ void PasosListados(int numero)
             return;
         }
     }
-    if (!sinTotales(numero) && !t.paso(8, [] { MotorListado::LlenarTotales(QString()); }))
+    if (!sinTotales(numero) && !t.paso(8, [] { gPersonalizado().LlenarTotales(QString()); }))
         return;
     if (const char* m = monitor(numero)) {
         // A chart monitor draws its own window: no page, no listing window.

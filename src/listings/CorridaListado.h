@@ -22,6 +22,10 @@ void GenerarTabla(int numero);
 // without showing it.
 void GenerarListado(int numero);
 
+// The dispatch, then the listing window shown (the road of the windows that write a work table
+// themselves and show it as a listing); none when the number wrote no page.
+frmListado* MostrarListado(int numero);
+
 // Whether the program can write the listing of that number: its writer (and the dialogs and
 // builders it needs) are in the program.
 bool ListadoDisponible(int numero);

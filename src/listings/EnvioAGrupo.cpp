@@ -2,7 +2,7 @@
 
 #include "common/paginas/frmListado.h"
 #include "data/VentanaModal.h"
-#include "listings/MotorListado.h"
+#include "listings/personalizado/CPersonalizado.h"
 #include "listings/frmGruposLista.h"
 #include "platform/dialogs/MsgBox.h"
 
@@ -19,7 +19,7 @@ void cmdEnviarAGrupo_Click()
     VentanaModal::mostrar(grupos);
     if (grupos.DialogResult != 1)
         return;
-    MotorListado::EnviarAnimalesAGrupo(grupos.ListaGrupos);
+    gPersonalizado().EnviarAnimalesAGrupo(grupos.ListaGrupos);
     dialogs::MsgBox(QStringLiteral("Animales enviados a grupo(s) satisfactoriamente."), dialogs::vbOKOnly);
 }
 

@@ -1,5 +1,6 @@
 #include "listings/EscritoresListado.h"
 
+#include "listings/CListado.h"
 #include "platform/core/ErrorEjecucion.h"
 
 #include <QHash>
@@ -10,7 +11,9 @@ namespace {
 
 QHash<QString, Escritor>& escritores()
 {
-    static QHash<QString, Escritor> h;
+    // The writers of this folder are in the program from the start; the other folders register
+    // theirs at start-up.
+    static QHash<QString, Escritor> h = {{QStringLiteral("ListSerieGrafica"), &CListado::ListSerieGrafica}};
     return h;
 }
 

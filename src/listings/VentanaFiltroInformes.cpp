@@ -1,6 +1,6 @@
 #include "listings/VentanaFiltroInformes.h"
 
-#include "common/ControlesNombrados.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "data/Trampa.h"
 #include "listings/CajasComparacion.h"
 #include "listings/FuentesCriterios.h"
@@ -10,6 +10,9 @@
 #include "platform/controls/TabStrip.h"
 #include "reports/PeriodoInforme.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QGridLayout>
 #include <array>
 #include <QGroupBox>
@@ -18,7 +21,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using namespace ControlesNombrados;
+using namespace controls;
 
 namespace {
 

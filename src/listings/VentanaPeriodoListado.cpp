@@ -1,11 +1,15 @@
 #include "listings/VentanaPeriodoListado.h"
 
 #include "data/Trampa.h"
-#include "common/ControlesNombrados.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "listings/VariablesListado.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -13,7 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-using namespace ControlesNombrados;
+using namespace controls;
 
 namespace {
 

@@ -1,16 +1,20 @@
 #include "listings/frmGruposLista.h"
 
-#include "common/ControlesNombrados.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "data/Trampa.h"
 #include "listings/ConexionListados.h"
 #include "platform/controls/CheckListBox.h"
 #include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-using namespace ControlesNombrados;
+using namespace controls;
 
 frmGruposLista::frmGruposLista(QWidget* padre) : QDialog(padre)
 {

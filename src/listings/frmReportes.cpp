@@ -2,7 +2,7 @@
 
 #include "data/Trampa.h"
 #include "listings/CajasComparacion.h"
-#include "common/ControlesNombrados.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "listings/ListaCriterios.h"
 #include "listings/SeleccionCriterios.h"
 #include "listings/TablaFiltro.h"
@@ -12,6 +12,10 @@
 #include "platform/controls/TabStrip.h"
 #include "platform/dialogs/MsgBox.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -20,7 +24,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-using namespace ControlesNombrados;
+using namespace controls;
 
 int frmReportes::m_TipoConexionActual = 0;
 

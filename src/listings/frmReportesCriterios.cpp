@@ -4,20 +4,22 @@
 
 #include "data/Trampa.h"
 #include "listings/CajasComparacion.h"
-#include "common/ControlesNombrados.h"
+#include "platform/controls/ControlesNombrados.h"
 #include "listings/FuentesCriterios.h"
 #include "listings/ListaCriterios.h"
 #include "listings/TablaFiltro.h"
 #include "platform/controls/CheckListBox.h"
 #include "platform/controls/TabStrip.h"
 
+#include <QCheckBox>
+#include <QPushButton>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
 
-using namespace ControlesNombrados;
+using namespace controls;
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "installations/RegistroInstalaciones.h"
 #include "installations/frmPotreros.h"
 #include "listings/CorridaListado.h"
-#include "listings/MotorListado.h"
+#include "listings/basListados.h"
+#include "listings/personalizado/CPersonalizado.h"
 #include "listings/frmReportes.h"
 #include "lots/RegistroLotes.h"
 #include "shell/CMenuCeba.h"
@@ -37,11 +38,16 @@ void registrarFabricas()
     // The listing engine's entries that the installations' context menu uses: the work table of a
     // view, the criteria wizard over it, and a listing run.
     VentanasVecinas::registrar(QStringLiteral("GeneraTabla"), [](const QVariantMap& argumentos) {
-        MotorListado::GeneraTabla(argumentos.value(QStringLiteral("vista")).toString());
+        gPersonalizado().GeneraTabla(argumentos.value(QStringLiteral("vista")).toString());
     });
     VentanasVecinas::registrar(QStringLiteral("frmReportes"), [](const QVariantMap& argumentos) {
         if (argumentos.contains(QStringLiteral("m_TipoConexionActual")))
             frmReportes::m_TipoConexionActual = argumentos.value(QStringLiteral("m_TipoConexionActual")).toInt();
+        frmReportes asistente;
+        VentanaModal::mostrar(asistente);
+    });
+    // The custom listings open the criteria wizard before they read their work table.
+    basListados::registrarAsistenteCriterios([] {
         frmReportes asistente;
         VentanaModal::mostrar(asistente);
     });

@@ -18,6 +18,12 @@
 
 class frmAnimal;
 
+// Texts in failure messages as the text they are.
+inline void PrintTo(const QString& texto, std::ostream* salida)
+{
+    *salida << '"' << texto.toStdString() << '"';
+}
+
 class FichaAnimalPrueba : public FincaPrueba {
 protected:
     void SetUp() override;

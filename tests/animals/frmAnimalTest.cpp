@@ -143,9 +143,10 @@ TEST_F(frmAnimalTest, RevisionDeMachosYDeUnAnimalQueSalio)
     EXPECT_FALSE(habilitado("txtRazaMadre")) << "a parent with a composition";
     EXPECT_EQ(texto("txtRaza"), "") << "no composition of its own";
 
-    // A breeder: the fixed tabs again, the birth date back, the breeding category.
+    // A breeder: the fixed tabs again with a male's own, the birth date back, the breeding
+    // category.
     elegir(20);
-    EXPECT_EQ(pestanas(), FijasSinParto);
+    EXPECT_EQ(pestanas(), FijasSinParto + QStringList({"Perimetro=P.Escrotal", "Fertilidad=Fertilidad", "Peso=Peso"}));
     EXPECT_TRUE(visible("dtpNacimiento") && visible("frmEdad"));
     EXPECT_TRUE(marcado("chkReprod") && habilitado("chkReprod"));
     EXPECT_FALSE(marcado("chkCastrado"));

@@ -98,10 +98,11 @@ protected:
                  {animal, potrero, entrada + " 00:00:00",
                   salida.isValid() ? Variant(salida.toString() + " 00:00:00") : Variant::null()});
     }
+    // The group tables of the template (made here for a template without them).
     void gruposTablas()
     {
-        ejecutar("CREATE TABLE ListaGrupo (IDGrupo INTEGER PRIMARY KEY AUTOINCREMENT, Descripcion VARCHAR(50))");
-        ejecutar("CREATE TABLE Grupos (IDAnimal INTEGER, IDGrupo INTEGER, FechaEntrada DATETIME, FechaSalida DATETIME, "
+        ejecutar("CREATE TABLE IF NOT EXISTS ListaGrupo (IDGrupo INTEGER PRIMARY KEY AUTOINCREMENT, Descripcion VARCHAR(50))");
+        ejecutar("CREATE TABLE IF NOT EXISTS Grupos (IDAnimal INTEGER, IDGrupo INTEGER, FechaEntrada DATETIME, FechaSalida DATETIME, "
                  "GuidGrupoAnimal VARCHAR(38) DEFAULT ('{' || hex(randomblob(16)) || '}'))");
     }
 

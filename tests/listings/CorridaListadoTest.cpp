@@ -16,7 +16,7 @@
 #include "listings/CFechasListados.h"
 #include "listings/CorridaListado.h"
 #include "listings/EnvioAGrupo.h"
-#include "listings/EscritorDescriptores.h"
+#include "listings/CListado.h"
 #include "listings/EscritoresListado.h"
 #include "listings/VariablesListado.h"
 #include "listings/frmPeriodoProyeccion.h"
@@ -53,14 +53,14 @@ QWidget* ventanaAbierta(const QString& nombre)
 void escritorInventario(const QString& titulo)
 {
     const auto filas = gBaseDatos->conexion()->consultar("SELECT * FROM Personalizado ORDER BY CAST(Animal AS INTEGER)");
-    using namespace CListadoPagina;
-    CListadoPagina::ImprimirListadoAnimal(titulo, filas,
-                                          {{25, 2, 0, CadenaHtml(), "Identificación"},
-                                           {35, 0, 2, QString(), "Datos"},
-                                           {20, 0, 0, CadenaHtml(), "Pelaje"},
-                                           {15, 0, 0, CadenaHtml(), "Línea"},
-                                           {20, 2, 0, CadenaHtml(), "Registro"}},
-                                          1);
+    const QString texto = CListado::CadenaHtml();
+    CListado::ImprimirListadoAnimal(titulo, filas,
+                                    {{25, 2, 0, texto, "Identificación"},
+                                     {35, 0, 2, QString(), "Datos"},
+                                     {20, 0, 0, texto, "Pelaje"},
+                                     {15, 0, 0, texto, "Línea"},
+                                     {20, 2, 0, texto, "Registro"}},
+                                    true);
 }
 
 class CorridaListadoTest : public FincaPrueba {
@@ -147,7 +147,7 @@ protected:
 
 QStringList referencia(const QString& nombre)
 {
-    QFile f(QStringLiteral(HATORIS_DATOS_LISTADOS) + "/" + nombre);
+    QFile f(QStringLiteral(DATOS_LISTADOS) + "/" + nombre);
     f.open(QIODevice::ReadOnly | QIODevice::Text);
     QStringList r;
     for (const QString& l : QString::fromUtf8(f.readAll()).split('\n'))

@@ -7,9 +7,8 @@
 #include "LecturaPagina.h"
 
 #include "data/CParametrosVarios.h"
-#include "listings/BloqueTotales.h"
-#include "listings/CeldasListado.h"
-#include "listings/EscritorDescriptores.h"
+#include "listings/CListado.h"
+#include "listings/basListados.h"
 #include "listings/VariablesListado.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Fecha.h"
@@ -21,8 +20,8 @@
 
 namespace {
 
-using CListadoPagina::CadenaHtml;
-using CListadoPagina::NumeroHtml;
+const QString CadenaHtml = CListado::CadenaHtml();
+const QString NumeroHtml = CListado::NumeroHtml();
 
 class PaginaDescriptoresTest : public FincaPrueba {
 protected:
@@ -64,7 +63,7 @@ protected:
     }
     static std::vector<CListadoFilaHtml> simples()
     {
-        return {{30, 1, 0, CadenaHtml(), "Nombre"}, {20, 1, 0, NumeroHtml(), "Peso"}};
+        return {{30, 1, 0, CadenaHtml, "Nombre"}, {20, 1, 0, NumeroHtml, "Peso"}};
     }
     static QString pagina()
     {
@@ -94,11 +93,12 @@ TEST_F(PaginaDescriptoresTest, LasTablasSeCortanPorLasFilasDeCadaPagina)
     };
     const Caso casos[] = {
         {"54", 41, {41}}, {"54", 42, {41, 1}}, {"54", 95, {41, 54}}, {"10", 25, {0, 10, 10, 5}},
-        {"0", 3, {0, 1, 1, 1}}, {"ninguno", 2, {0, 1, 1}},   // a limit below 1 still ends
+        {"0", 3, {0, 1, 1, 1}},      // a limit below 1 still ends: each later table takes a row
+        {"ninguno", 2, {2}},         // a limit that is no number is the default
     };
     for (const Caso& c : casos) {
         filasPorPagina(c.limite);
-        CListadoPagina::ImprimirListadoAnimal("Pesos", filas(c.filas), simples(), 0);
+        CListado::ImprimirListadoAnimal("Pesos", filas(c.filas), simples(), false);
         EXPECT_EQ(tablas(), c.tablas) << c.limite.toStdString() << " " << c.filas;
         const QString p = pagina();
         EXPECT_EQ(p.count("<HR Class='salto'>"), static_cast<int>(c.tablas.size()) - 1) << "no trailing break";
@@ -106,14 +106,14 @@ TEST_F(PaginaDescriptoresTest, LasTablasSeCortanPorLasFilasDeCadaPagina)
     }
     // The tables are numbered in page order.
     filasPorPagina("54");
-    CListadoPagina::ImprimirListadoAnimal("Pesos", filas(95), simples(), 0);
+    CListado::ImprimirListadoAnimal("Pesos", filas(95), simples(), false);
     EXPECT_TRUE(pagina().contains("id='tablaDatos1'"));
     EXPECT_TRUE(pagina().contains("id='tablaDatos2'"));
 }
 
 TEST_F(PaginaDescriptoresTest, SinFilasLaPaginaLoDiceYNoTieneTablas)
 {
-    CListadoPagina::ImprimirListadoAnimal("Pesos <kg>", filas(0), simples(), 0);
+    CListado::ImprimirListadoAnimal("Pesos <kg>", filas(0), simples(), false);
     const QString p = pagina();
     EXPECT_TRUE(p.endsWith("<H2>Pesos &lt;kg&gt;</H2>\r\n<br>\r\n<br>\r\n<P> No hay datos para generar el listado</P>\r\n"));
     EXPECT_FALSE(p.contains("<TABLE border='1' cellspacing='0'"));
@@ -123,15 +123,15 @@ TEST_F(PaginaDescriptoresTest, SinFilasLaPaginaLoDiceYNoTieneTablas)
 TEST_F(PaginaDescriptoresTest, GruposDeColumnasIndicesDeOrdenYEncabezadosDeTotales)
 {
     // The worked example: an ordinary column, a group of two, another ordinary column.
-    const std::vector<CListadoFilaHtml> d{{12, 2, 0, CadenaHtml(), "Id Animal"},
+    const std::vector<CListadoFilaHtml> d{{12, 2, 0, CadenaHtml, "Id Animal"},
                                           {14, 0, 2, QString(), "Pesaje"},
-                                          {9, 0, 0, CadenaHtml(), "Fecha"},
-                                          {5, 0, 0, NumeroHtml(), "kg."},
-                                          {15, 2, 0, CadenaHtml(), "Categoría"}};
+                                          {9, 0, 0, CadenaHtml, "Fecha"},
+                                          {5, 0, 0, NumeroHtml, "kg."},
+                                          {15, 2, 0, CadenaHtml, "Categoría"}};
     db::Resultado r;
     r.columnas = {{"Animal"}, {"Nombre"}, {"Fecha"}, {"Peso"}, {"Categoria"}};
     r.filas = {{QString("1234"), QString("Rosa"), QString("1-ene-2024"), Variant::null(), QString("Cerda")}};
-    CListadoPagina::ImprimirListadoAnimal("Pesajes", r, d, 0);
+    CListado::ImprimirListadoAnimal("Pesajes", r, d, false);
     const QString p = pagina();
     EXPECT_TRUE(p.contains("<TR>\r\n<TH width='12%' rowspan='2' onclick='sortReport(0, \"Cadena\");'>Id Animal</TH>\r\n"
                            "<TH width='14%' colspan='2'>Pesaje</TH>\r\n"
@@ -150,7 +150,7 @@ TEST_F(PaginaDescriptoresTest, GruposDeColumnasIndicesDeOrdenYEncabezadosDeTotal
     EXPECT_TRUE(LecturaPagina(Cp1252::codificar(p)).errores().isEmpty());
 
     // Without groups the second header row is an empty line.
-    CListadoPagina::ImprimirListadoAnimal("Pesos", filas(1), simples(), 0);
+    CListado::ImprimirListadoAnimal("Pesos", filas(1), simples(), false);
     EXPECT_TRUE(pagina().contains("</TR>\r\n\r\n</THEAD>"));
 }
 
@@ -158,14 +158,14 @@ TEST_F(PaginaDescriptoresTest, LaIdentificacionAlternaSeMuestraSoloCuandoSePide)
 {
     conexion()->ejecutar("CREATE TABLE Totales (Animal TEXT, Nombre TEXT, NombreAlterno TEXT, Peso TEXT)");
     conexion()->ejecutar("INSERT INTO Totales VALUES ('x', '2', '1', '2')");
-    CListadoPagina::ImprimirListadoAnimal("Pesos", filas(2, true), simples(), 0);
+    CListado::ImprimirListadoAnimal("Pesos", filas(2, true), simples(), false);
     QString p = pagina();
     EXPECT_FALSE(p.contains("Ident. Alterna"));
     EXPECT_FALSE(p.contains("X1"));
     EXPECT_TRUE(p.contains("<TR>\r\n<TH width='6%'>No.Datos</TH>\r\n<TD><NOBR>2</NOBR></TD>\r\n<TD><NOBR>2</NOBR></TD>\r\n</TR>"));
 
     gVerIdentAlterna = true;
-    CListadoPagina::ImprimirListadoAnimal("Pesos", filas(2, true), simples(), 0);
+    CListado::ImprimirListadoAnimal("Pesos", filas(2, true), simples(), false);
     p = pagina();
     EXPECT_EQ(p.count("<TH width='30%' rowspan='1'>Ident. Alterna</TH>"), 1);
     EXPECT_EQ(p.count("<TH width='30%'>Ident. Alterna</TH>"), 1) << "in the totals headings too";
@@ -195,8 +195,8 @@ TEST_F(PaginaDescriptoresTest, LasFilasDeTotalesSeRotulanPorSuPosicionYSeEscribe
         return r;
     };
     EXPECT_EQ(celdas(0), (QStringList{"12.345", "1234.5", "12.345", "&nbsp;", "&nbsp;"})) << "the count row as stored";
-    EXPECT_EQ(celdas(2), (QStringList{"12.345", "1,234.50", "12.3", "&nbsp;", "&nbsp;"})) << "the mean row";
-    EXPECT_EQ(celdas(3), (QStringList{"12.345", "1,234.50", "12.345", "&lt;b&gt;",
+    EXPECT_EQ(celdas(2), (QStringList{"12.345", "$1,234.50", "12.3", "&nbsp;", "&nbsp;"})) << "the mean row";
+    EXPECT_EQ(celdas(3), (QStringList{"12.345", "$1,234.50", "12.345", "&lt;b&gt;",
                                       QLocale().toString(QDate(2024, 3, 5), "d-MMM-yyyy")}));
 }
 
@@ -218,7 +218,4 @@ TEST(CeldasListado, TextosDeCeldaYDeControl)
     EXPECT_EQ(basListados::TextoControl(QString("0")), "0");
     EXPECT_EQ(basListados::TextoControl(1234567.5), "1234567.5");
     EXPECT_EQ(basListados::TextoControl(Fecha::crear(2024, 3, 5)), QLocale().toString(QDate(2024, 3, 5), "d-MMM-yyyy"));
-    EXPECT_EQ(basListados::TextoMoneda(1234567), "$1,234,567");
-    EXPECT_EQ(basListados::TextoMoneda(0), "$0");
-    EXPECT_EQ(basListados::TextoMoneda(2.5), "$3") << "halves away from zero";
 }

@@ -48,10 +48,7 @@ void GenerarPaginaFoto(const QString& nombre)
             frm = frmInforme::compartida();
             frm->resize(twips::aPixeles(7000), twips::aPixeles(3500));
             frm->setWindowTitle("Foto Animal: " + nombre);
-            if (auto* p = IDocumentoPrincipal::principal())
-                p->mostrarVentana(frm);
-            else
-                frm->show();
+            IDocumentoPrincipal::mostrarEnPrincipal(frm);
         }))
         return;
     if (!t.paso(7, [&] { frm->webInforme->navegar(QUrl::fromLocalFile(pagina)); }))

@@ -17,14 +17,6 @@ namespace basFunciones {
 
 namespace {
 
-void mostrar(QWidget* ventana)
-{
-    if (auto* p = IDocumentoPrincipal::principal())
-        p->mostrarVentana(ventana);
-    else
-        ventana->show();
-}
-
 void entregar(web::PageView* pagina)
 {
     if (auto* p = IDocumentoPrincipal::principal())
@@ -81,7 +73,7 @@ frmInforme* RedirecionHTML(const QString& titulo, const QString& url)
         return frm;
     if (!t.paso(3, [&] { frm->webInforme->navegar(url); }))
         return frm;
-    if (!t.paso(4, [&] { mostrar(frm); }))
+    if (!t.paso(4, [&] { IDocumentoPrincipal::mostrarEnPrincipal(frm); }))
         return frm;
     t.paso(5, [&] { entregar(frm->webInforme); });
     return frm;
@@ -92,7 +84,7 @@ void MostrarFrmInforme(frmInforme*& frm, const QString& archivo)
     Trampa t("MostrarFrmInforme", "basFunciones");
     if (!t.paso(1, [&] { frm = new frmInforme(); }))
         return;
-    if (!t.paso(2, [&] { mostrar(frm); }))
+    if (!t.paso(2, [&] { IDocumentoPrincipal::mostrarEnPrincipal(frm); }))
         return;
     if (!t.paso(3, [&] { frm->webInforme->navegar(web::PageView::urlPaginaPrograma(archivo)); }))
         return;
@@ -114,7 +106,7 @@ frmListado* RedirecionHTMLListado(bool mostrarGuardar, const QString& titulo, co
         return frm;
     if (!t.paso(5, [&] { frm->webListado->navegar(url); }))
         return frm;
-    if (!t.paso(6, [&] { mostrar(frm); }))
+    if (!t.paso(6, [&] { IDocumentoPrincipal::mostrarEnPrincipal(frm); }))
         return frm;
     t.paso(7, [&] { entregar(frm->webListado); });
     return frm;

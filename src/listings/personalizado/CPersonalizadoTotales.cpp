@@ -1,0 +1,346 @@
+// The typed totals table and its seven rows. `Totales` has one column per column of the work
+// table, typed by the column's kind; the totals append, in this fixed order, the count, sum,
+// mean, largest, smallest, median and number of groups of every column, each column totalled by
+// the kind its name has in the column-type dictionary. The missing-value mark "-" and Null never
+// count; a "0" is no datum for the count of every kind but yes/no.
+#include "listings/personalizado/CPersonalizado.h"
+
+#include "data/ControlErrores.h"
+#include "data/Trampa.h"
+#include "listings/personalizado/LecturasTexto.h"
+#include "listings/personalizado/Mediana.h"
+#include "listings/personalizado/TablasTrabajo.h"
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/db/BaseDatosDAO.h"
+#include "platform/dialogs/MsgBox.h"
+
+#include <QLocale>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum class Clase { SiNo, Numero, Moneda, Fecha, Texto, Desconocida };
+
+Clase claseDeTipo(int tipo)
+{
+    switch (tipo) {
+    case 1:
+        return Clase::SiNo;
+    case 2: case 3: case 4: case 6: case 7: case 16: case 19: case 20: case 21:
+        return Clase::Numero;
+    case 5:
+        return Clase::Moneda;
+    case 8: case 22: case 23:
+        return Clase::Fecha;
+    case 10: case 12: case 17: case 18:
+        return Clase::Texto;
+    default:
+        return Clase::Desconocida;
+    }
+}
+
+bool esNumerica(int tipo)
+{
+    return claseDeTipo(tipo) == Clase::Numero || tipo == 5 || tipo == 9 || tipo == 11 || tipo == 15;
+}
+
+// One computed cell: a number (written as a number, or as text in a text column; an amount of
+// money as currency text there), a text, or nothing.
+struct Celda {
+    Variant valor = Variant::null();
+    bool moneda = false;
+};
+
+Celda numero(double v, bool moneda = false)
+{
+    return {Variant(v), moneda};
+}
+
+Celda texto(const QString& v)
+{
+    return {Variant(v), false};
+}
+
+[[noreturn]] void noEsValor()
+{
+    throw ErrorEjecucion(NumError::TiposNoCoinciden, QStringLiteral("No coinciden los tipos"));
+}
+
+QString textoFecha(const QDateTime& f)
+{
+    return QLocale().toString(f.date(), QStringLiteral("d/MMM/yyyy"));
+}
+
+double diaDe(const QDateTime& f)
+{
+    return static_cast<double>(f.date().toJulianDay()) + f.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// The values of one column: the texts of the cells that hold a value.
+struct Columna {
+    std::vector<std::optional<QString>> celdas;   // none for Null
+
+    template <typename F>
+    void porValor(F&& f) const
+    {
+        for (const auto& c : celdas)
+            if (c && *c != QLatin1String("-"))
+                f(*c);
+    }
+    // Every value read by `leer`; a value that does not read stops the total (type mismatch).
+    template <typename T, typename Leer>
+    std::vector<T> leidos(Leer leer) const
+    {
+        std::vector<T> v;
+        porValor([&](const QString& s) {
+            const auto x = leer(s);
+            if (!x)
+                noEsValor();
+            v.push_back(*x);
+        });
+        return v;
+    }
+    std::vector<double> completos() const { return leidos<double>(LecturasTexto::numeroCompleto); }
+    std::vector<QDateTime> fechas() const { return leidos<QDateTime>(LecturasTexto::fecha); }
+};
+
+Celda cuenta(const Columna& col, Clase clase)
+{
+    int64_t n = 0;
+    col.porValor([&](const QString& s) {
+        if (clase == Clase::SiNo || s != QLatin1String("0"))
+            ++n;
+    });
+    return {Variant(static_cast<long long>(n)), false};
+}
+
+// The census of a yes/no column: its first value and the first value that differs from it, each
+// with how many rows hold it ("Sí=2,No=1").
+Celda censo(const Columna& col)
+{
+    const std::optional<QString>* primero = nullptr;
+    for (const auto& c : col.celdas)
+        if (c && *c != QLatin1String("-")) {
+            primero = &c;
+            break;
+        }
+    if (!primero)
+        return {};
+    auto veces = [&](const QString& v) {
+        return std::count_if(col.celdas.begin(), col.celdas.end(), [&](const auto& c) { return c && *c == v; });
+    };
+    QString r = **primero + "=" + QString::number(veces(**primero));
+    for (const auto& c : col.celdas)
+        if (c && *c != **primero) {
+            r += "," + *c + "=" + QString::number(veces(*c));
+            break;
+        }
+    return texto(r);
+}
+
+// The number values: those that read whole as numbers (the sum and the mean).
+std::vector<double> numerosValidos(const Columna& col)
+{
+    std::vector<double> v;
+    col.porValor([&](const QString& s) {
+        if (const auto n = LecturasTexto::numeroCompleto(s))
+            v.push_back(*n);
+    });
+    return v;
+}
+
+std::vector<double> numerosIniciales(const Columna& col)
+{
+    std::vector<double> v;
+    col.porValor([&](const QString& s) { v.push_back(LecturasTexto::numeroInicial(s)); });
+    return v;
+}
+
+double suma(const std::vector<double>& v)
+{
+    double s = 0;
+    for (double x : v)
+        s += x;
+    return s;
+}
+
+Celda total(int fila, const Columna& col, Clase clase)
+{
+    switch (fila) {
+    case 1:
+        return cuenta(col, clase);
+    case 2:
+        if (clase == Clase::Numero)
+            return numero(LecturasTexto::redondear(suma(numerosValidos(col)), 2));
+        if (clase == Clase::Moneda)
+            return numero(suma(col.completos()), true);
+        if (clase == Clase::SiNo)
+            return censo(col);
+        return {};
+    case 3: {
+        if (clase == Clase::Numero) {
+            const auto v = numerosValidos(col);
+            return v.empty() ? Celda{} : numero(LecturasTexto::redondear(suma(v) / static_cast<double>(v.size()), 3));
+        }
+        if (clase == Clase::Moneda) {
+            const auto v = col.completos();
+            return v.empty() ? Celda{} : numero(suma(v) / static_cast<double>(v.size()), true);
+        }
+        if (clase == Clase::Fecha) {
+            const auto v = col.fechas();
+            if (v.empty())
+                return {};
+            double dias = 0;
+            for (const QDateTime& f : v)
+                dias += diaDe(f);
+            const QDate media = QDate::fromJulianDay(static_cast<qint64>(std::floor(dias / static_cast<double>(v.size()))));
+            return texto(textoFecha(QDateTime(media, QTime(0, 0))));
+        }
+        return {};
+    }
+    case 4:
+    case 5: {
+        const bool mayor = fila == 4;
+        if (clase == Clase::Numero || clase == Clase::Moneda) {
+            const auto v = clase == Clase::Numero ? numerosIniciales(col) : col.completos();
+            if (v.empty())
+                return {};
+            return numero(mayor ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end()),
+                          clase == Clase::Moneda);
+        }
+        if (clase == Clase::Fecha) {
+            const auto v = col.fechas();
+            if (v.empty())
+                return {};
+            return texto(textoFecha(mayor ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end())));
+        }
+        return {};
+    }
+    case 6:
+        if (clase == Clase::Numero || clase == Clase::Moneda) {
+            auto v = clase == Clase::Numero ? numerosIniciales(col) : col.completos();
+            if (v.empty())
+                return {};
+            std::sort(v.begin(), v.end());
+            return numero(Mediana::deOrdenados(v), clase == Clase::Moneda);
+        }
+        return {};
+    default: {
+        QSet<QString> distintos;
+        col.porValor([&](const QString& s) { distintos.insert(s); });
+        return {Variant(static_cast<long long>(distintos.size())), false};
+    }
+    }
+}
+
+// The value bound into a `Totales` column of the given kind.
+Variant paraColumna(const Celda& c, int tipoColumna)
+{
+    if (c.valor.sinValor() || c.valor.tipo() == Variant::Tipo::String)
+        return c.valor;
+    if (esNumerica(tipoColumna))
+        return c.valor;
+    if (c.moneda)
+        return LecturasTexto::moneda(c.valor.toDouble());
+    return LecturasTexto::textoNumero(c.valor.toDouble());
+}
+
+} // namespace
+
+void CPersonalizado::GeneraTablaTotales(const QString& fuente, QString& campos)
+{
+    EliminarTablaTotales();
+    if (campos.trimmed().isEmpty())
+        campos = QStringLiteral("*");
+
+    Trampa t(QStringLiteral("GeneraTablaTotales"), ObjetoPersonalizado);
+    std::vector<tablas::Columna> columnas;
+    for (;;) {
+        try {
+            conBase([&](db::BaseDatosDAO& b) {
+                columnas = tablas::columnasDe(b, "SELECT " + campos + " FROM " + tablas::cita(fuente) + " WHERE 1 = 0");
+            });
+            break;
+        } catch (const ErrorEjecucion& e) {
+            // A source that does not exist ends the operation quietly, with no `Totales`.
+            if (e.numero() == NumError::TablaEntradaNoEncontrada)
+                return;
+            if (t.reportar(e) != ControlErrores::Reintentar)
+                return;
+        }
+    }
+    QString definicion = "CREATE TABLE " + tablas::Totales + " (";
+    for (size_t i = 0; i < columnas.size(); ++i)
+        definicion += (i > 0 ? QStringLiteral(", ") : QString()) + tablas::cita(columnas[i].nombre)
+                      + TipoColumna(columnas[i].tipo);
+    definicion += ");";
+    t.paso(1, [&] {
+        try {
+            conBase([&](db::BaseDatosDAO& b) { b.Execute(definicion); });
+        } catch (const ErrorEjecucion& e) {
+            if (e.numero() != NumError::TablaNoExiste)
+                throw;
+        }
+    });
+}
+
+void CPersonalizado::LlenarTotales(QString campos)
+{
+    if (campos.trimmed().isEmpty())
+        campos = QStringLiteral("*");
+    Trampa t(QStringLiteral("LlenarTotales"), ObjetoPersonalizado);
+    // A missing work table or totals table ends the fill without a word.
+    t.atender(NumError::TablaEntradaNoEncontrada, [] {});
+
+    db::Resultado datos;
+    std::vector<tablas::Columna> destino;
+    if (!t.paso(0, [&] {
+            conBase([&](db::BaseDatosDAO& b) {
+                datos = b.conexion()->consultar("SELECT " + campos + " FROM " + tablas::Personalizado);
+                destino = tablas::columnasDe(b, "SELECT " + campos + " FROM " + tablas::Totales);
+            });
+        }))
+        return;
+    if (datos.filas.empty())
+        return;
+
+    const size_t n = datos.columnas.size();
+    std::vector<Columna> columnas(n);
+    std::vector<Clase> clases(n);
+    std::vector<int> tipos(n);
+    for (size_t i = 0; i < n; ++i) {
+        columnas[i].celdas.reserve(datos.filas.size());
+        for (const auto& fila : datos.filas)
+            columnas[i].celdas.push_back(fila[i].sinValor() ? std::nullopt : std::optional<QString>(fila[i].toString()));
+        tipos[i] = TipoCampo(datos.columnas[i].nombre);
+        clases[i] = claseDeTipo(tipos[i]);
+    }
+    datos.filas.clear();
+
+    const size_t m = std::min(n, destino.size());
+    QStringList marcas;
+    for (size_t i = 0; i < destino.size(); ++i)
+        marcas << QStringLiteral("?");
+    const QString insertar = "INSERT INTO " + tablas::Totales + " VALUES (" + marcas.join(", ") + ")";
+
+    for (int fila = 1; fila <= 7; ++fila) {
+        db::Parametros valores(destino.size(), Variant::null());
+        for (size_t i = 0; i < m; ++i) {
+            if (fila <= 6 && clases[i] == Clase::Desconocida) {
+                dialogs::MsgBox("Se encontró el campo " + datos.columnas[i].nombre
+                                    + "\npero no se tiene contemplado su tipo de dato, que es: " + QString::number(tipos[i]),
+                                dialogs::vbOKOnly | (fila == 1 ? dialogs::vbExclamation : dialogs::vbCritical),
+                                QStringLiteral("Error en LlenarTotales"));
+                continue;
+            }
+            Celda celda;
+            if (!t.paso(0, [&] { celda = total(fila, columnas[i], clases[i]); }))
+                return;
+            valores[i] = paraColumna(celda, destino[i].tipo);
+        }
+        if (!t.paso(0, [&] { conBase([&](db::BaseDatosDAO& b) { b.Execute(insertar, valores); }); }))
+            return;
+    }
+}

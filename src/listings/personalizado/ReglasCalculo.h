@@ -1,0 +1,41 @@
+// The rules of the calculated columns of work tables, registered by the exact column name. A
+// rule receives the pass and the column, and fills every cell of that column that holds the
+// placeholder "Calculado", each from its row's `Animal` (and, for a few rules, other cells of the
+// row). Rules that can compute every row with one statement over the work table do so.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class CPersonalizado;
+class Trampa;
+namespace db {
+class Conexion;
+}
+
+// What one calculation pass shares with its rules.
+struct PasadaCalculo {
+    CPersonalizado& motor;
+    db::Conexion& conexion;
+    QString tabla;
+    int diasGestacion = 0;
+    QDateTime proyeccion;
+    QDateTime inicial;
+    QDateTime final;
+    // The pass's error handling: a rule's failure goes to its handler; a leave ends the pass.
+    Trampa& trampa;
+    // The herd median of adjusted weights, computed by its first user in the pass.
+    double medianaPesoAjustado = -1;
+    // The age class of the relative-value gathering, carried from row to row.
+    int claseEdad = 0;
+};
+
+using ReglaColumna = std::function<void(PasadaCalculo& pasada, const QString& columna)>;
+
+namespace ReglasCalculo {
+
+// The rule registered under a column name; none when no rule has that name.
+const ReglaColumna* regla(const QString& columna);
+
+} // namespace ReglasCalculo
