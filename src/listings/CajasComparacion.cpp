@@ -104,9 +104,16 @@ void CajasComparacion::alSalir(int i)
 
 bool CajasComparacion::eventFilter(QObject* objeto, QEvent* evento)
 {
-    if (evento->type() == QEvent::FocusOut)
-        for (int i = 0; i < 3; ++i)
-            if (objeto == m_cajas[static_cast<size_t>(i)])
-                alSalir(i);
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* c = m_cajas[static_cast<size_t>(i)];
+        if (objeto != c)
+            continue;
+        if (evento->type() == QEvent::FocusOut)
+            alSalir(i);
+        // Entering a box checked as it is typed selects its whole text, ready to be replaced.
+        else if (evento->type() == QEvent::FocusIn
+                 && (m_manejo == Manejo::NumeroAlCambiar || m_manejo == Manejo::HoraAlCambiar))
+            QTimer::singleShot(0, c, [c] { c->selectAll(); });
+    }
     return QObject::eventFilter(objeto, evento);
 }
