@@ -8,7 +8,7 @@ paquetes=(
   qt6-base-dev qt6-webengine-dev qt6-webchannel-dev qt6-charts-dev qt6-serialport-dev
   libqt6svg6-dev libgl1-mesa-dev libxkbcommon-dev qt6-translations-l10n
   libsqlcipher-dev sqlcipher libsodium-dev libcurl4-openssl-dev libxlsxwriter-dev libfreeimage-dev libzip-dev
-  libgtest-dev libgmock-dev libbenchmark-dev iputils-ping
+  libgtest-dev libgmock-dev libbenchmark-dev iputils-ping libxml2-dev
 )
 command -v npm >/dev/null 2>&1 || paquetes+=(npm)
 faltan=()

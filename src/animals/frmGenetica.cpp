@@ -25,7 +25,6 @@
 
 namespace {
 
-const QString Objeto = QStringLiteral("frmGenetica");
 const QString Fin = QStringLiteral("\r\n");
 constexpr int MaximoIntervalos = 11;
 constexpr int MaximoSecundarias = 3;
@@ -46,18 +45,29 @@ short entero16(const QString& texto)
 
 } // namespace
 
-frmGenetica::frmGenetica(QWidget* parent) : QDialog(parent)
+frmGenetica::frmGenetica(QWidget* parent)
+    : frmGenetica({QStringLiteral("frmGenetica"), QStringLiteral("Datos Grados de Pureza"), QStringLiteral("10"), true, false},
+                  parent)
 {
-    setObjectName(Objeto);
-    setWindowTitle(QStringLiteral("Datos Grados de Pureza"));
+}
+
+frmGenetica::frmGenetica(const Variante& variante, QWidget* parent) : QDialog(parent), m_intervalos(variante.intervalos)
+{
+    setObjectName(variante.objeto);
+    setWindowTitle(variante.titulo);
 
     m_cboRazaPrincipal = new controls::ComboBox(this);
     m_cboRazaPrincipal->setObjectName(QStringLiteral("cboRazaPrincipal"));
     m_cboRazaPrincipal->setEditable(false);
     m_lstRazaSec = new controls::ListBox(this);
     m_lstRazaSec->setObjectName(QStringLiteral("lstRazaSec"));
-    m_lstRazaSec->setMultiSelect(1);
-    connect(m_lstRazaSec, &QListWidget::itemSelectionChanged, this, &frmGenetica::lstRazaSec_Click);
+    if (variante.casillas) {
+        m_lstRazaSec->setCasillas(true);
+        connect(m_lstRazaSec, &controls::ListBox::ItemCheck, this, [this](int i) { lstRazaSec_Click(i); });
+    } else {
+        m_lstRazaSec->setMultiSelect(1);
+        connect(m_lstRazaSec, &QListWidget::itemSelectionChanged, this, [this] { lstRazaSec_Click(); });
+    }
     m_dpProyeccion = new controls::DatePicker(this);
     m_dpProyeccion->setObjectName(QStringLiteral("DPProyeccion"));
     m_dpInicial = new controls::DatePicker(this);
@@ -66,6 +76,10 @@ frmGenetica::frmGenetica(QWidget* parent) : QDialog(parent)
     m_txtNumCol->setObjectName(QStringLiteral("txtNumCol"));
     m_chkFiltro = new QCheckBox(QStringLiteral("Ver Filtro"), this);
     m_chkFiltro->setObjectName(QStringLiteral("chkFiltro"));
+    if (!variante.conCasillaFiltro) {
+        m_chkFiltro->setChecked(true);
+        m_chkFiltro->setVisible(false);
+    }
 
     auto* aceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
     aceptar->setObjectName(QStringLiteral("cmdAceptar"));
@@ -104,7 +118,7 @@ void frmGenetica::showEvent(QShowEvent* evento)
 
 void frmGenetica::Form_Load()
 {
-    Trampa t(QStringLiteral("Form_Load"), Objeto);
+    Trampa t(QStringLiteral("Form_Load"), objectName());
     t.setPaso(m_paso);
     if (!t.paso([&] { basFunciones::CentrarFormulario(this); }))
         return;
@@ -113,14 +127,14 @@ void frmGenetica::Form_Load()
     t.paso([&] {
         m_dpProyeccion->setValue(Fecha::hoy());
         m_dpInicial->setValue(Fecha::hoy().addDays(-365));
-        m_txtNumCol->setText(QStringLiteral("10"));
+        m_txtNumCol->setText(m_intervalos);
     });
 }
 
 void frmGenetica::cargarCboRazas()
 {
     m_cboRazaPrincipal->Clear();
-    Trampa t(QStringLiteral("cargarCboRazas"), Objeto);
+    Trampa t(QStringLiteral("cargarCboRazas"), objectName());
     t.setPaso(m_paso);
     t.paso([&] {
         auto rs = ConexionesAbiertas::ado().abrirRecordset(QStringLiteral("SELECT IDRaza, Nombre FROM Razas"));
@@ -136,7 +150,7 @@ void frmGenetica::cargarLstRazasSec()
 {
     const QSignalBlocker bloqueo(m_lstRazaSec);
     m_lstRazaSec->Clear();
-    Trampa t(QStringLiteral("cargarLstRazasSec"), Objeto);
+    Trampa t(QStringLiteral("cargarLstRazasSec"), objectName());
     t.setPaso(m_paso);
     t.paso([&] {
         auto rs = ConexionesAbiertas::ado().abrirRecordset(QStringLiteral("SELECT IDRaza, Nombre FROM Razas"));
@@ -148,14 +162,15 @@ void frmGenetica::cargarLstRazasSec()
     });
 }
 
-void frmGenetica::lstRazaSec_Click()
+void frmGenetica::lstRazaSec_Click(int clicada)
 {
     if (m_lstRazaSec->SelCount() <= MaximoSecundarias)
         return;
     dialogs::MsgBox(QStringLiteral("No puede seleccionar más de tres razas en ésta lista."), dialogs::vbInformation,
                     QStringLiteral("Aviso Hatoris"));
-    // The entry just clicked is the current one.
-    const int clicada = m_lstRazaSec->currentRow();
+    // Without the entry told, the entry just clicked is the current one.
+    if (clicada < 0)
+        clicada = m_lstRazaSec->currentRow();
     if (clicada >= 0)
         m_lstRazaSec->setSelected(clicada, false);
 }
@@ -193,7 +208,7 @@ void frmGenetica::cmdAceptar_Click()
                         QStringLiteral("Error en Datos"));
         return;
     }
-    Trampa t(QStringLiteral("cmdAceptar_Click"), Objeto);
+    Trampa t(QStringLiteral("cmdAceptar_Click"), objectName());
     t.setPaso(m_paso);
     if (!t.paso([] { gPeriodicidad = 1; }) || !t.paso([&] { gNumeroPeriodos = entero16(m_txtNumCol->text()); }))
         return;

@@ -1,7 +1,8 @@
 // The parameters dialog of the reports by breed composition and by parity: main breed, up to
 // three secondary breeds, projection and start dates, number of intervals and whether the
 // selection criteria apply. A valid acceptance writes them into the program-wide report state
-// and sets `bResponse`, which the opener reads after the dialog closes.
+// and sets `bResponse`, which the opener reads after the dialog closes. The sire reports ask the
+// same parameters in a variant of their own (their criteria always follow).
 #pragma once
 
 #include <QDialog>
@@ -31,17 +32,31 @@ public:
     void reject() override;
 
 protected:
+    // What a variant of the dialog changes: its name and caption, the intervals it proposes,
+    // whether the criteria box is offered (when not, the criteria always apply) and whether the
+    // secondary breeds are ticked in check boxes instead of selected.
+    struct Variante {
+        QString objeto;
+        QString titulo;
+        QString intervalos;
+        bool conCasillaFiltro;
+        bool casillas;
+    };
+    frmGenetica(const Variante& variante, QWidget* parent);
+
     void showEvent(QShowEvent* evento) override;
 
 private:
     void Form_Load();
     void cargarCboRazas();
     void cargarLstRazasSec();
-    void lstRazaSec_Click();
+    // `clicada`: the entry whose tick changed; -1: the current entry.
+    void lstRazaSec_Click(int clicada = -1);
     void cmdAceptar_Click();
     void cmdCancelar_Click();
 
     int m_paso = 0;
+    QString m_intervalos;
     controls::ComboBox* m_cboRazaPrincipal;
     controls::ListBox* m_lstRazaSec;
     controls::DatePicker* m_dpProyeccion;

@@ -7,6 +7,7 @@
 #include "data/Trampa.h"
 #include "events/BotonesDialogo.h"
 #include "platform/controls/ControlesNombrados.h"
+#include "listings/TablaFiltro.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/MsgBox.h"
@@ -90,12 +91,7 @@ void frmPartos::Form_Load()
     AccionUsuario accion;
     Trampa t("Form_Load", Objeto);
     t.setPaso(m_paso);
-    auto& dao = ConexionesAbiertas::dao();
-    if (t.paso([&] { dao.Execute("DROP TABLE Filtro", {}, db::BaseDatosDAO::dbFailOnError); }) && t.paso([&] {
-            dao.Execute("CREATE TABLE Filtro (Subsistema VARCHAR(255), Item VARCHAR(255), Tipo INTEGER, "
-                        "Valor VARCHAR(255))",
-                        {}, db::BaseDatosDAO::dbFailOnError);
-        }))
+    if (t.paso([&] { TablaFiltro::CrearNuevo(); }))
         accion.confirmar(t, m_paso);
 }
 

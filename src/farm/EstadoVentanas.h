@@ -9,5 +9,5 @@
 // to that window.
 #include "installations/EstadoInstalaciones.h"
 
-// True while the criteria wizard filters the current work table instead of writing a report.
-extern bool gFiltroInforme;
+// The listing mode of the criteria wizard (`gFiltroInforme`) belongs to the listing run.
+#include "listings/VariablesListado.h"

@@ -4,7 +4,7 @@
 #include "farm/AccionesMenus.h"
 #include "farm/EstadoVentanas.h"
 #include "farm/IVentanasConMenu.h"
-#include "farm/PunteroOcupado.h"
+#include "common/PunteroOcupado.h"
 #include "farm/VentanasVecinas.h"
 #include "listings/VariablesListado.h"
 #include "platform/core/ErrorEjecucion.h"

@@ -6,7 +6,7 @@
 #include "data/ConexionFinca.h"
 #include "data/Trampa.h"
 #include "farm/IVentanasConMenu.h"
-#include "farm/PunteroOcupado.h"
+#include "common/PunteroOcupado.h"
 #include "farm/TrazabilidadFinca.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/dialogs/CommonDialog.h"

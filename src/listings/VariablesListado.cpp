@@ -6,3 +6,6 @@ bool gFormatoExcel = false;
 bool gCancelado = false;
 bool gVerIdentAlterna = false;
 QString gTituloListado;
+bool gListadoPersonalizado = false;
+bool gFiltroInforme = false;
+bool gInvertirSeleccion = false;

@@ -16,3 +16,10 @@ extern bool gFormatoExcel;
 extern bool gCancelado;
 // The alternate identification of the animals is shown.
 extern bool gVerIdentAlterna;
+// The listing being prepared is the user-defined listing.
+extern bool gListadoPersonalizado;
+// True while the criteria wizard filters the current work table instead of writing a report:
+// from the building of a listing's work table to the end of its dispatch.
+extern bool gFiltroInforme;
+// The criteria wizard keeps the animals or lots that do NOT meet the criteria.
+extern bool gInvertirSeleccion;

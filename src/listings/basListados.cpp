@@ -55,11 +55,17 @@ QString TextoHtm(const Variant& valor)
 
 QString TextoControl(const Variant& valor)
 {
-    if (valor.sinValor())
-        return QString();
-    if (valor.tipo() == Variant::Tipo::Date)
+    switch (valor.tipo()) {
+    case Variant::Tipo::Long:
+    case Variant::Tipo::Double:
+    case Variant::Tipo::String:
+        return valor.toString();
+    case Variant::Tipo::Date:
         return QLocale().toString(valor.toDate().date(), QStringLiteral("d-MMM-yyyy"));
-    return valor.toString();
+    default:
+        // Null, yes/no and binary values have no display text.
+        return QString();
+    }
 }
 
 namespace {
@@ -95,7 +101,10 @@ QString ArmarTotales()
     Trampa t(QStringLiteral("ArmarTotales"), Objeto);
     db::Resultado filas;
     std::vector<tablas::Columna> columnas;
+    // A page written before any totals were made has none to show.
     if (!t.paso(1, [&] {
+            if (!gBaseDatos->conexion()->existeTabla(tablas::Totales))
+                return;
             filas = gBaseDatos->conexion()->consultar("SELECT * FROM " + tablas::Totales);
             columnas = tablas::columnasDeTabla(*gBaseDatos, tablas::Totales);
         }))

@@ -20,7 +20,7 @@ void TerminarPaginaConTotales();
 // The text of a table cell: "&nbsp;" for Null or empty, a date as "d-MMM-yyyy", anything else its
 // text.
 QString TextoHtm(const Variant& valor);
-// The display text of a value by its kind: empty for Null, money as "$###,###,##0", dates as
+// The display text of a value by its kind: empty for Null, yes/no and binary values, dates as
 // "d-mmm-yyyy", texts and numbers as they are.
 QString TextoControl(const Variant& valor);
 QString AtributosFilaHtml();

@@ -114,8 +114,11 @@ public:
     void limpiarAlcanzados() { m_alcanzados.clear(); }
     static bool esManejadorPendiente(const QByteArray& nombre);
     // Whether the handler that a command id reaches is in the program (commands that reach no
-    // handler count as available).
+    // handler count as available), and for a listing command whether its listing is.
     bool comandoDisponible(int id) const;
+    // For a listing command (by its handler and the argument the chain gives it): whether the
+    // program can write its listing; none for any other handler.
+    static std::optional<bool> listadoDisponible(const QByteArray& manejador, int argumento);
 
     // Starts an outside program (the calculator); tests replace it.
     static std::function<bool(const QString& programa)>& lanzadorProgramas();
@@ -364,8 +367,11 @@ private:
 
     // The fixed chain for ids outside the command table; false when it does not know the id.
     bool EjecutarCadena(int id, bool marcado);
-    // The handler name that the chain gives an id (empty when none).
+    // The handler name that the chain gives an id (empty when none), and the argument it passes.
     static QByteArray manejadorDeCadena(int id);
+    static int argumentoDeCadena(int id);
+    // Runs a listing for a listing command.
+    void correrListado(const char* manejador, int numero);
     void AplicarAlturaFuente(int& indice);
     void AbrirCalculadora();
     void MostrarChat();

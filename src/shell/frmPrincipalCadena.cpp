@@ -219,6 +219,12 @@ QByteArray frmPrincipal::manejadorDeCadena(int id)
     return it == cadena().constEnd() || !it->manejador ? QByteArray() : QByteArray(it->manejador);
 }
 
+int frmPrincipal::argumentoDeCadena(int id)
+{
+    const auto it = cadena().constFind(id);
+    return it == cadena().constEnd() ? 0 : it->argumento;
+}
+
 bool frmPrincipal::EjecutarCadena(int id, bool marcado)
 {
     const auto it = cadena().constFind(id);

@@ -128,8 +128,11 @@ void frmPrincipal::CommandBars_Execute(int id, bool marcado)
 bool frmPrincipal::comandoDisponible(int id) const
 {
     QByteArray manejador = manejadorDeComando(id);
-    if (manejador.isEmpty())
+    const bool enCadena = manejador.isEmpty();
+    if (enCadena)
         manejador = manejadorDeCadena(id);
+    if (const auto listado = listadoDisponible(manejador, enCadena ? argumentoDeCadena(id) : 0))
+        return *listado;
     return manejador.isEmpty() || !esManejadorPendiente(manejador);
 }
 

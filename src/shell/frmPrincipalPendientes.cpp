@@ -36,7 +36,6 @@
     X(mnuFincaGraficoDron_Click) \
     X(mnuLluvias_Click) \
     X(mnuReLluvias_Click) \
-    X(mnuLiLluvias_Click) \
     X(mnuDaKardexInventario_Click) \
     X(mnuDaKardexTransferir_Click) \
     X(mnuDaKardexEntradas_Click) \
@@ -84,7 +83,6 @@
     X(mnuDaSensorEntradaMultiple_Click) \
     X(mnuLiCustom_Click) \
     X(mnuLiMorfometria_Click) \
-    X(mnuLiEpdAcc_Click) \
     X(mnuListPersonalizado_Click) \
     X(mnuLiPersonalizado_Click) \
     X(mnuLiPersonalizadoCategoria_Click) \
@@ -92,11 +90,6 @@
     X(mnuExportarReporte_Click) \
     X(mnuPersonalizadoGrafico_Click) \
     X(mnuPersonalizadoGraficoMult_Click) \
-    X(mnuLiMonitorPobla_Click) \
-    X(mnuLiMonitorReprod_Click) \
-    X(mnuLiMonitorPalp_Click) \
-    X(mnuLiMonitorPeso_Click) \
-    X(mnuLiMonitorMastitis_Click) \
     X(mnuPoblacionPorTiempo_Click) \
     X(mnuPoblacionLotePorTiempo_Click) \
     X(mnuPoblacionPorProductividad_Click) \
@@ -139,30 +132,11 @@
     X(SeleccionarPantallaTablet)
 
 #define PENDIENTES_CON_INDICE(X) \
-    X(mnuLiAlim_Click) \
-    X(mnuLiTransEntrantes_Click) \
-    X(mnuLiTransSalientes_Click) \
-    X(mnuLiPobla_Click) \
-    X(mnuLiPyNP_Click) \
-    X(mnuLiRep_Click) \
-    X(mnuLiOPUHembSincr_Click) \
-    X(mnuLiOPUSesiones_Click) \
-    X(mnuLiOPUFiv_Click) \
-    X(mnuLiOPUTransferencias_Click) \
-    X(mnuLiOPUPalpaciones_Click) \
-    X(mnuLiOPUDenuncio_Click) \
-    X(mnuLiOPUGeneral_Click) \
-    X(mnuLiProd_Click) \
-    X(mnuLiProdc_Click) \
-    X(mnuLiSalu_Click) \
-    X(mnuLiAbor_Click) \
     X(mnuLiMerLeche_Click) \
     X(mnuLiEcon_Click) \
     X(mnuLiCont_Click) \
     X(mnuLiKar_Click) \
     X(mnuLiSe_Click) \
-    X(mnuLiCalendario_Click) \
-    X(mnuLiProductividad_Click) \
     X(mnuReEcon_Click)
 
 #define PENDIENTES_CON_ENTERO(X) \

@@ -129,8 +129,6 @@ TEST_F(frmPartosTest, LosRechazos)
 
 TEST_F(frmPartosTest, CancelarVaciaElFiltroYNoTocaLosAjustes)
 {
-    conexion()->ejecutar(
-        "CREATE TABLE Filtro (Subsistema VARCHAR(255), Item VARCHAR(255), Tipo INTEGER, Valor VARCHAR(255))");
     conexion()->ejecutar("INSERT INTO Filtro VALUES ('Poblacion', 'Raza', 1, '3')");
     frmPartos f;
     f.bResponse = true;

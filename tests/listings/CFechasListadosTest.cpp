@@ -1,5 +1,6 @@
 // The shared listing period and its one row.
 #include "FincaPrueba.h"
+#include "ImpresionQt.h"
 
 #include "listings/AsignarFechasListados.h"
 #include "listings/CFechasListados.h"

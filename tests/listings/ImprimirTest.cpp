@@ -9,7 +9,7 @@
 #include "data/CParametrosVarios.h"
 #include "listings/ArchivoListado.h"
 #include "listings/CFechasListados.h"
-#include "listings/GenerarListado.h"
+#include "listings/CorridaListado.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/Fecha.h"
 #include "platform/web/PageView.h"
@@ -153,7 +153,7 @@ TEST_F(PaginaPrueba, LaVentanaDelListadoPersonalizado)
     QString todas;
     gPersonalizado().GeneraTablaTotales("Personalizado", todas);
     gPersonalizado().LlenarTotales(todas);
-    frmListado* ventana = basListados::GenerarListado(35);
+    frmListado* ventana = basListados::MostrarListado(35);
     ASSERT_NE(ventana, nullptr);
     EXPECT_EQ(ventana->windowTitle(), "Personalizado");
     EXPECT_FALSE(ventana->cmdEnviarAGrupo->isHidden());

@@ -109,8 +109,8 @@ TEST_F(EstilosRibbonTest, ElReinicioReconstruyeLaCintaConElUltimoEstilo)
     EXPECT_EQ(barra().controlsOf(400).size(), 1);
     // Commands still reach their handlers, and unfinished ones stay unavailable.
     ventana().limpiarAlcanzados();
-    ventana().CommandBars_Execute(control(808));
-    EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"mnuLiPobla_Click(1)"});
+    ventana().CommandBars_Execute(control(1310));
+    EXPECT_EQ(ventana().manejadoresAlcanzados(), QStringList{"mnuLiEcon_Click(28)"});
     EXPECT_FALSE(control(521)->isEffectivelyEnabled());
 }
 

@@ -8,7 +8,7 @@
 #include "data/basFactories.h"
 #include "listings/CCampoListadoPersonalizado.h"
 #include "listings/CGraficaDto.h"
-#include "listings/GenerarListado.h"
+#include "listings/CorridaListado.h"
 #include "listings/personalizado/CamposLote.h"
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -135,5 +135,5 @@ void CPersonalizado::CrearTablaPersonalizadoDesdeObjetosGraficaDto(const std::ve
     }
     base->CloseRecordset();
     base.reset();
-    basListados::GenerarListado(106);
+    basListados::MostrarListado(106);
 }

@@ -7,7 +7,7 @@
 #include "data/IDataBase.h"
 #include "data/Trampa.h"
 #include "data/basFactories.h"
-#include "listings/GenerarListado.h"
+#include "listings/CorridaListado.h"
 #include "listings/VariablesListado.h"
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -94,7 +94,7 @@ void CPersonalizado::generarListadoDeSeleccion(const std::function<void()>& carg
     gPersonalizado().GeneraTablaTotales(tablas::Personalizado, todas);
     gPersonalizado().LlenarTotales(QString());
     gFiltroListado = false;
-    basListados::GenerarListado(35);
+    basListados::MostrarListado(35);
 }
 
 void CPersonalizado::GenerarListadoReporte(int32_t idFiltro, const QDateTime& fecha)

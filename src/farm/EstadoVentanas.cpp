@@ -1,3 +1,0 @@
-#include "farm/EstadoVentanas.h"
-
-bool gFiltroInforme = false;

@@ -1,0 +1,7 @@
+#include "listings/FrmToro.h"
+
+FrmToro::FrmToro(QWidget* parent)
+    : frmGenetica({QStringLiteral("FrmToro"), QStringLiteral("Datos Toro a Evaluar"), QStringLiteral("4"), false, true},
+                  parent)
+{
+}
