@@ -221,7 +221,7 @@ TEST_F(CorridaListadoTest, UnListadoDelPeriodoALaVentanaConLosCriteriosDelAsiste
         fila = fila || e.id == QLatin1String("Animal000000000104");
     EXPECT_TRUE(fila);
     QTest::qWait(300);
-    Capturar(ventana, "listado_inventario");
+    MostrarYCapturar(ventana, "listado_inventario");
 
     // A click on a heading sorts its table by that column; a second click reverses the order.
     const auto ejecutar = [&](const QString& js) {

@@ -79,7 +79,7 @@ TEST_F(FiltroInformesTest, ElFiltroDeInformesAbreEnLosGruposYEscribeCadaMarca)
                                         "Vaca Madre=Cerda", "Familia=Familia"}));
     EXPECT_EQ(lista(f), (QStringList{"[x] (Todos)", "[ ] Engorde", "[ ] Recría", "[ ] Venta"}));
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "frmFiltroInformes");
+    MostrarYCapturar(f, "frmFiltroInformes");
 
     marcar(f, "Engorde", true);
     marcar(f, "Venta", true);
@@ -125,7 +125,7 @@ TEST_F(FiltroInformesTest, ElNumeroDePartoEsUnaIgualdadOUnRangoQueSeGuardaAlAcep
     EXPECT_EQ(f.listaOParto->currentWidget(), f.PicReproduccion);
     EXPECT_EQ(f.lstIncluir->ListCount(), 0);
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "frmFiltroInformes_parto");
+    MostrarYCapturar(f, "frmFiltroInformes_parto");
 
     QTest::keyClicks(f.txtNumeroParto(0), "2");
     QTest::keyClicks(f.txtNumeroParto(2), "3");
@@ -181,7 +181,7 @@ TEST_F(FiltroInformesTest, ElFiltroDeSementalesAbreEnLosSementalesSinFamilia)
     marcar(f, "Verraco B", true);
     EXPECT_EQ(filtro(), (QStringList{"Poblacion|Toro Padre|1|Verraco A", "Poblacion|Toro Padre|1|Verraco B"}));
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "frmFiltroToro");
+    MostrarYCapturar(f, "frmFiltroToro");
     f.cmdTerminar->click();
     EXPECT_TRUE(f.bInformes);
 }
@@ -225,7 +225,7 @@ TEST_F(FiltroInformesTest, LosParametrosDelSementalProponenCuatroIntervalosYSiem
     combo->setCurrentIndex(combo->findText("Landrace"));
     intervalos->setText("10.5");
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "FrmToro");
+    MostrarYCapturar(f, "FrmToro");
     f.findChild<QPushButton*>("cmdAceptar")->click();
     EXPECT_TRUE(f.bResponse);
     EXPECT_TRUE(gAplicarFiltro) << "the sire criteria always follow";

@@ -231,10 +231,10 @@ TEST_F(PeriodoListadoTest, LasVentanasSeVenCompletas)
         gNumeroListado = static_cast<short>(numero);
         frmPeriodoProyeccion f(QDate(2024, 5, 10), nullptr);
         EXPECT_TRUE(disenoCorrecto(&f)) << numero;
-        Capturar(f, QStringLiteral("periodo_%1").arg(numero));
+        MostrarYCapturar(f, QStringLiteral("periodo_%1").arg(numero));
     }
     gNumeroListado = 85;
     frmPeriodoProyContab c(QDate(2024, 5, 10), nullptr);
     EXPECT_TRUE(disenoCorrecto(&c));
-    Capturar(c, QStringLiteral("periodo_contable"));
+    MostrarYCapturar(c, QStringLiteral("periodo_contable"));
 }

@@ -106,13 +106,13 @@ TEST_F(frmReportesTest, AbreEnElPasoDeCriteriosConLasInstalacionesActivasYSinCri
     EXPECT_FALSE(f.frmCualitativos->isHidden());
     EXPECT_TRUE(f.Frame4->isHidden());
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "frmReportes_paso2");
+    MostrarYCapturar(f, "frmReportes_paso2");
     f.cmdNext->click();
     EXPECT_EQ(f.pasoActual(), 5);
     EXPECT_TRUE(f.cmdPrev->isEnabled());
     EXPECT_FALSE(f.cmdNext->isEnabled());
     EXPECT_TRUE(disenoCorrecto(&f));
-    Capturar(f, "frmReportes_paso5");
+    MostrarYCapturar(f, "frmReportes_paso5");
     f.cmdPrev->click();
     EXPECT_EQ(f.pasoActual(), 2);
 }
@@ -153,7 +153,7 @@ TEST_F(frmReportesTest, CadaSubsistemaTraeSusPestanasYSuPanel)
     EXPECT_EQ(lista(), (QStringList{"[x] (Todos)"}));
     EXPECT_FALSE(f.Frame4->isHidden());
     EXPECT_EQ(f.panelesCuantitativos->currentWidget(), f.picITH);
-    Capturar(f, "frmReportes_ith");
+    MostrarYCapturar(f, "frmReportes_ith");
     f.tabCualitativos->setSelectedKey("Identificación Pradera");
     EXPECT_FALSE(f.Frame4->isHidden());
     elegir("OrigenDestino", QString());
