@@ -60,8 +60,9 @@ constexpr Paso Pasos[] = {
     // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
 
-// Her measures and fertility evaluations, which the synchronisation does not carry.
-const char* const SinSincronizar[] = {"ASacro", "PEscrotal", "Fertilidad"};
+// Her measures, fertility evaluations and mastitis tests, and the embryo transfers she received,
+// which the synchronisation does not carry.
+const char* const SinSincronizar[] = {"ASacro", "PEscrotal", "Fertilidad", "ControlMastitis", "TransferenciaEmbriones"};
 
 } // namespace
 

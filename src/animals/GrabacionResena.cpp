@@ -26,7 +26,8 @@ const QString Ventana = QStringLiteral("frmAnimal");
 const char* const ColumnasGuardadas[] = {"Nacimiento", "FechaIngresoGranja", "IngresoSistema", "Nombre",
                                          "FechaDestete", "Puntaje", "IDPadre", "IDMadre", "Comentarios",
                                          "PosicionTatuaje", "Familia", "Fechadesalida", "MotivoSalida",
-                                         "Motivodeingreso"};
+                                         "Motivodeingreso", "IDPaisNacimiento", "IDDepartamentoNacimiento",
+                                         "IDMunicipioNacimiento"};
 
 // One UPDATE of `Animales` built column by column, values bound.
 class Asignaciones {
@@ -66,34 +67,45 @@ Variant dia(const QDate& fecha)
 }
 
 // The review's columns that an animal and a semen record store alike. The score is a number:
-// an empty box stores 0, a text that is no number leaves the stored score.
+// an empty box stores 0, a text that is no number leaves the stored score. A field left as the
+// load showed it is not written, so that the stored value stays as it is.
 void ponerResena(Asignaciones& a, const DatosResena& d)
 {
-    if (d.puntaje.trimmed().isEmpty())
-        a.poner("Puntaje", 0.0);
-    else if (TextoNumerico::esNumerico(d.puntaje))
-        a.poner("Puntaje", d.puntaje.trimmed().toDouble());
+    auto tocado = [&](CampoResena campo) { return !d.sinTocar(campo); };
+    if (tocado(CampoResena::Puntaje)) {
+        if (d.puntaje.trimmed().isEmpty())
+            a.poner("Puntaje", 0.0);
+        else if (TextoNumerico::esNumerico(d.puntaje))
+            a.poner("Puntaje", d.puntaje.trimmed().toDouble());
+    }
     a.poner("Nombre", d.nombre.trimmed().isEmpty() ? d.numero : d.nombre);
     a.poner("Sexo", d.sexo == 1 ? 0 : -1);
     a.poner("EsPajilla", d.pajilla);
-    a.poner("Nacimiento", dia(d.nacimiento));
-    a.poner("IngresoSistema", dia(d.ingresoSistema));
-    a.poner("Color", d.color);
+    if (tocado(CampoResena::Nacimiento))
+        a.poner("Nacimiento", dia(d.nacimiento));
+    if (tocado(CampoResena::IngresoSistema))
+        a.poner("IngresoSistema", dia(d.ingresoSistema));
+    if (tocado(CampoResena::Color))
+        a.poner("Color", d.color);
     if (d.padre)
         a.poner("IDPadre", *d.padre);
     if (d.madre)
         a.poner("IDMadre", *d.madre);
-    a.poner("Rep", d.reproductor);
-    a.poner("FechaIngresoGranja", dia(d.ingresoGranja));
-    a.poner("Motivodeingreso", d.motivoIngreso.value_or(0));
+    if (tocado(CampoResena::Reproductor))
+        a.poner("Rep", d.reproductor);
+    if (tocado(CampoResena::IngresoGranja))
+        a.poner("FechaIngresoGranja", dia(d.ingresoGranja));
+    if (tocado(CampoResena::MotivoIngreso))
+        a.poner("Motivodeingreso", d.motivoIngreso.value_or(0));
     const QDate salida = ReglasResena::LeerFecha(d.fechaSalida);
-    if (!d.fechaSalida.trimmed().isEmpty() && salida.isValid())
+    if (!d.fechaSalida.trimmed().isEmpty() && salida.isValid() && tocado(CampoResena::FechaSalida))
         a.poner("Fechadesalida", dia(salida));
     if (d.indiceMotivoSalida >= 0)
         a.poner("MotivoSalida", d.motivoSalida.value_or(0));
-    if (d.castrado)
+    if (d.castrado && tocado(CampoResena::Castracion))
         a.poner("FechaCastracion", dia(d.fechaCastrado));
-    a.poner("Comentarios", d.comentarios);
+    if (tocado(CampoResena::Comentarios))
+        a.poner("Comentarios", d.comentarios);
     a.poner("Modificado", Fecha::ahora());
 }
 
@@ -222,15 +234,17 @@ bool GrabacionResena::actualizar(Trampa& t)
     QString familia = d.familia;
     if (m_cambio && !t.paso(9, [&] { familia = CAnimal::Predeterminado().ObtenerFamiliaAnimalPorIDAnimal(m_numero, d.familia); }))
         return false;
-    // The first stay follows the farm-entry date before the row is updated.
-    if (!d.pajilla && !t.paso(9, [&] { LocalizacionInicial::Cargar(m_numero, d.ingresoGranja); }))
+    // The first stay follows the farm-entry date before the row is updated; an untouched farm
+    // entry that was never recorded gives it no date.
+    const bool sinIngreso = d.sinTocar(CampoResena::IngresoGranja) && guardado("FechaIngresoGranja").sinValor();
+    if (!d.pajilla && !sinIngreso && !t.paso(9, [&] { LocalizacionInicial::Cargar(m_numero, d.ingresoGranja); }))
         return false;
     return t.paso(9, [&] {
         Asignaciones a;
         ponerResena(a, d);
         // A weaning date that does not read as a date leaves the stored one.
         const QDate destete = ReglasResena::LeerFecha(d.fechaDestete);
-        if (d.fechaDestete.trimmed().isEmpty() || destete.isValid())
+        if (!d.sinTocar(CampoResena::FechaDestete) && (d.fechaDestete.trimmed().isEmpty() || destete.isValid()))
             a.poner("FechaDestete", dia(destete));
         if (!d.posicionTatuaje.trimmed().isEmpty())
             a.poner("PosicionTatuaje", d.posicionTatuaje);
@@ -240,13 +254,16 @@ bool GrabacionResena::actualizar(Trampa& t)
             a.poner("TecnicoRegistrador", d.tecnico);
         if (!d.fincaCriador.trimmed().isEmpty())
             a.poner("FincaNacimiento", d.fincaCriador);
-        if (d.pais)
-            a.poner("IDPaisNacimiento", *d.pais);
-        if (d.departamento)
-            a.poner("IDDepartamentoNacimiento", *d.departamento);
-        if (d.municipio)
-            a.poner("IDMunicipioNacimiento", *d.municipio);
-        if (m_cambio)
+        // A place list left on its placeholder over a place never recorded records none.
+        auto lugar = [&](const char* columna, const std::optional<int32_t>& id) {
+            if (id && !(*id == 0 && d.sinTocar(CampoResena::Lugares) && guardado(columna).sinValor()))
+                a.poner(columna, *id);
+        };
+        lugar("IDPaisNacimiento", d.pais);
+        lugar("IDDepartamentoNacimiento", d.departamento);
+        lugar("IDMunicipioNacimiento", d.municipio);
+        // The same family over none recorded stays none.
+        if (m_cambio && familia != guardado("Familia").toString())
             a.poner("Familia", familia);
         a.ejecutar(*m_bd, m_numero);
     });

@@ -79,7 +79,8 @@ bool GrabacionResena::entradas(Trampa& t)
             return;
         }
         const bool otroNacimiento = textoDia(guardado("Nacimiento")) != textoDia(d.nacimiento) && !guardado("Nacimiento").sinValor();
-        const bool otroMotivo = difiere(guardado("Motivodeingreso"), motivo);
+        // A motive left as shown is the stored one, even when the list no longer offers it.
+        const bool otroMotivo = !d.sinTocar(CampoResena::MotivoIngreso) && difiere(guardado("Motivodeingreso"), motivo);
         if (!otroNacimiento && !otroMotivo)
             return;
         const Variant hay = ConexionesAbiertas::dao().conexion()->valorEscalar(
@@ -118,9 +119,13 @@ bool GrabacionResena::cambiosYSalida(Trampa& t)
         d.fechaSalida.clear();
         m_resultado.fechaSalidaVaciada = true;
     }
-    m_cambio = m_cambio || textoDia(guardado("Nacimiento")) != textoDia(d.nacimiento)
-               || textoDia(guardado("FechaIngresoGranja")) != textoDia(d.ingresoGranja)
-               || textoDia(guardado("IngresoSistema")) != textoDia(d.ingresoSistema) || difiere(guardado("Nombre"), d.nombre);
+    // A date left as shown keeps the stored one, which then has not changed.
+    auto otroDia = [&](const char* columna, const QDate& fecha, CampoResena campo) {
+        return !d.sinTocar(campo) && textoDia(guardado(columna)) != textoDia(fecha);
+    };
+    m_cambio = m_cambio || otroDia("Nacimiento", d.nacimiento, CampoResena::Nacimiento)
+               || otroDia("FechaIngresoGranja", d.ingresoGranja, CampoResena::IngresoGranja)
+               || otroDia("IngresoSistema", d.ingresoSistema, CampoResena::IngresoSistema) || difiere(guardado("Nombre"), d.nombre);
 
     // The exit date changed: an emptied one removes the exit, a moved one moves it.
     const QDate salida = ReglasResena::LeerFecha(d.fechaSalida);
@@ -138,7 +143,9 @@ bool GrabacionResena::cambiosYSalida(Trampa& t)
         }
     }
 
-    m_cambio = m_cambio || textoDia(guardado("FechaDestete")) != textoDia(ReglasResena::LeerFecha(d.fechaDestete))
+    m_cambio = m_cambio
+               || (!d.sinTocar(CampoResena::FechaDestete)
+                   && textoDia(guardado("FechaDestete")) != textoDia(ReglasResena::LeerFecha(d.fechaDestete)))
                || difiere(guardado("Puntaje"), d.puntaje) || (d.padre && difiere(guardado("IDPadre"), *d.padre))
                || (d.madre && difiere(guardado("IDMadre"), *d.madre)) || difiere(guardado("Comentarios"), d.comentarios)
                || difiere(guardado("PosicionTatuaje"), d.posicionTatuaje) || guardado("Familia").toString() != d.familia;

@@ -9,6 +9,44 @@
 #include <QString>
 #include <optional>
 
+// The review of a stored animal as its window showed it right after loading it. A field that the
+// user leaves as shown keeps what the farm file holds behind it: a Null date or text, a date's
+// time of day, a score that was never given, the breeding flag that the window does not show for
+// a female, an entry motive that is no longer in the list.
+struct ResenaMostrada {
+    int32_t idAnimal = 0;
+    int sexo = 0;
+    bool reproductor = false;
+    QDate nacimiento;
+    QDate ingresoGranja;
+    QDate ingresoSistema;
+    QString color;
+    QString comentarios;
+    QString puntaje;
+    QString fechaDestete;
+    QString fechaSalida;
+    bool castrado = false;
+    QDate fechaCastrado;
+    std::optional<int32_t> motivoIngreso;
+};
+
+// The review fields whose stored value a save keeps while the user leaves them as shown.
+enum class CampoResena {
+    Nacimiento,
+    IngresoGranja,
+    IngresoSistema,
+    Color,
+    Comentarios,
+    Puntaje,
+    Reproductor,
+    FechaDestete,
+    FechaSalida,
+    Castracion,
+    MotivoIngreso,
+    // The animal is the one loaded (its birthplace lists show what is stored).
+    Lugares,
+};
+
 struct DatosResena {
     // The selector: its selected index (0 = the new-animal row, -1 = none) and that row's animal.
     int indiceSelector = 0;
@@ -61,6 +99,15 @@ struct DatosResena {
     bool numeroModificado = false;
     // The exit date stored when the review was loaded; Null when the animal had none.
     Variant fechaSalidaOriginal = Variant::null();
+
+    // The review as loaded, when the window shows a stored animal.
+    std::optional<ResenaMostrada> mostrada;
+
+    // The field holds what the load showed for the animal being saved: the save keeps the stored
+    // value. The breeding flag counts as shown only while the sex is the one loaded too.
+    bool sinTocar(CampoResena campo) const;
+    // These fields as they stand, kept by the window when its load has filled them.
+    ResenaMostrada comoMostrada() const;
 
     // The leading number of the number box (0 when there is none), as the window reads it.
     double valorNumero() const;

@@ -1,4 +1,5 @@
-// The checks of an animal's review before it is stored.
+// The checks of an animal's review before it is stored, and what the review holds as typed or
+// as it was loaded.
 #include "animals/ResenaAnimal.h"
 
 #include "common/TextoNumerico.h"
@@ -19,6 +20,61 @@ int32_t DatosResena::numeroEntero() const
 bool DatosResena::renumera() const
 {
     return indiceSelector > 0 && numeroModificado && numeroEntero() != idSeleccionado;
+}
+
+bool DatosResena::sinTocar(CampoResena campo) const
+{
+    // A new animal, or another animal than the one loaded, has nothing stored to keep.
+    if (!mostrada || indiceSelector <= 0 || mostrada->idAnimal != idSeleccionado)
+        return false;
+    const ResenaMostrada& m = *mostrada;
+    switch (campo) {
+    case CampoResena::Nacimiento:
+        return nacimiento == m.nacimiento;
+    case CampoResena::IngresoGranja:
+        return ingresoGranja == m.ingresoGranja;
+    case CampoResena::IngresoSistema:
+        return ingresoSistema == m.ingresoSistema;
+    case CampoResena::Color:
+        return color == m.color;
+    case CampoResena::Comentarios:
+        return comentarios == m.comentarios;
+    case CampoResena::Puntaje:
+        return puntaje == m.puntaje;
+    case CampoResena::Reproductor:
+        return reproductor == m.reproductor && sexo == m.sexo;
+    case CampoResena::FechaDestete:
+        return fechaDestete == m.fechaDestete;
+    case CampoResena::FechaSalida:
+        return fechaSalida == m.fechaSalida;
+    case CampoResena::Castracion:
+        return castrado == m.castrado && (!castrado || fechaCastrado == m.fechaCastrado);
+    case CampoResena::MotivoIngreso:
+        return motivoIngreso == m.motivoIngreso;
+    case CampoResena::Lugares:
+        return true;
+    }
+    return false;
+}
+
+ResenaMostrada DatosResena::comoMostrada() const
+{
+    ResenaMostrada m;
+    m.idAnimal = idSeleccionado;
+    m.sexo = sexo;
+    m.reproductor = reproductor;
+    m.nacimiento = nacimiento;
+    m.ingresoGranja = ingresoGranja;
+    m.ingresoSistema = ingresoSistema;
+    m.color = color;
+    m.comentarios = comentarios;
+    m.puntaje = puntaje;
+    m.fechaDestete = fechaDestete;
+    m.fechaSalida = fechaSalida;
+    m.castrado = castrado;
+    m.fechaCastrado = fechaCastrado;
+    m.motivoIngreso = motivoIngreso;
+    return m;
 }
 
 namespace ResenaAnimal {

@@ -9,7 +9,10 @@
 #include "charts/RegistroGraficas.h"
 #include "data/AccionUsuario.h"
 #include "animals/EstadoVentanaAnimal.h"
+#include "animals/ResenaAnimal.h"
 #include "animals/frmRazas.h"
+#include "animals/frmSalida.h"
+#include "animals/frmTrazabilidad.h"
 #include "common/IDocumentoPrincipal.h"
 #include "common/VentanasAbiertas.h"
 #include "data/ConexionesAbiertas.h"
@@ -298,6 +301,11 @@ void frmAnimal::conectar()
     connect(cmdRaza, &QPushButton::clicked, this, &frmAnimal::cmdRaza_Click);
     connect(cmdGrupos, &QPushButton::clicked, this, &frmAnimal::cmdGrupos_Click);
     connect(cmdIdentifica, &QPushButton::clicked, this, &frmAnimal::cmdIdentifica_Click);
+    // Whoever opened the window: an exit date saved for an animal that had none is recorded in
+    // the exit dialog; the traceability button shows the path of the animal on view.
+    connect(this, &frmAnimal::salidaPorRegistrar, this,
+            [](const QString& fecha, int32_t id, const QString& motivo) { frmSalida::alGrabarAnimal(fecha, id, motivo); });
+    connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { frmTrazabilidad::mostrarAnimal(cboIdentifica->currentText()); });
     conectarPanelParto();
     conectarHistoria();
     instalarFiltrosParto();

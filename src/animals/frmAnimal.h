@@ -29,6 +29,7 @@ class frmRazas;
 struct ControlesHistoria;
 struct ControlesParto;
 struct DatosResena;
+struct ResenaMostrada;
 struct ResultadoResena;
 namespace charts {
 class ChartControl;
@@ -270,6 +271,8 @@ private:
     std::unique_ptr<ControlesParto> m_parto;
     std::unique_ptr<ControlesHistoria> m_historia;
     std::unique_ptr<AccionUsuario> m_borrado;
+    // The review of the stored animal as its load left it; none for a new animal.
+    std::unique_ptr<ResenaMostrada> m_mostrada;
 
     // Controls of the window.
     controls::ComboBox* cboIdentifica;

@@ -102,6 +102,8 @@ DatosResena frmAnimal::recogerResena() const
     d.animalNuevo = gAnimalNuevo;
     d.numeroModificado = gNumeroModificado;
     d.fechaSalidaOriginal = m_estado.fechaSalidaAnterior;
+    if (m_mostrada)
+        d.mostrada = *m_mostrada;
     return d;
 }
 
@@ -132,8 +134,10 @@ bool frmAnimal::ValidaResena()
             return false;
     }
     if (!t.paso(17, [&] {
-            ConexionesAbiertas::dao().Execute(QStringLiteral("UPDATE Animales SET NumeroMicrochip = ? WHERE IDAnimal = ?"),
-                                              {d.microchip, d.valorNumero()}, db::BaseDatosDAO::dbFailOnError);
+            // An empty box over a microchip never recorded leaves it unrecorded.
+            ConexionesAbiertas::dao().Execute(
+                QStringLiteral("UPDATE Animales SET NumeroMicrochip = ? WHERE IDAnimal = ? AND coalesce(NumeroMicrochip, '') <> ?"),
+                {d.microchip, d.valorNumero(), d.microchip}, db::BaseDatosDAO::dbFailOnError);
         }))
         return false;
     if (!accion.confirmar(t, 17))

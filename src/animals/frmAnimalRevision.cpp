@@ -6,6 +6,7 @@
 #include "animals/CCategoriaAnimal.h"
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/ReglasResena.h"
+#include "animals/ResenaAnimal.h"
 #include "animals/TextoComposicion.h"
 #include "data/ConexionesAbiertas.h"
 #include "data/IDataBase.h"
@@ -134,6 +135,7 @@ void frmAnimal::AlistarResenaAnimal()
     if (!t.paso(3, [&] { cargarCombosPadres(); }))
         return;
     if (!t.paso(4, [&] {
+            m_mostrada.reset();
             txtEdadAnios->setText(QStringLiteral("0"));
             txtEdadMeses->setText(QStringLiteral("0"));
             txtPosicionTatuaje->clear();
@@ -324,6 +326,8 @@ void frmAnimal::AlistarResenaAnimal()
             txtComentarios->setText(texto(col("Comentarios")));
             CargarDatosRaza(id);
             txtRaza->setText(gTextoRaza);
+            // What the user leaves as shown keeps its stored value when the review is saved.
+            m_mostrada = std::make_unique<ResenaMostrada>(recogerResena().comoMostrada());
         }))
         return;
     fin();

@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 
 bool gFilaInvalida = false;
+bool gComboSeleccionado = false;
 
 namespace basDatos {
 

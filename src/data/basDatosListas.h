@@ -15,6 +15,9 @@ class DataGrid;
 // Set to true when the user cancels a creation question: the calling windows treat the row or
 // entry being edited as invalid.
 extern bool gFilaInvalida;
+// Set when the value of the current grid cell was picked from its drop-down list, so that the
+// cell's own checks are passed over once (the pick was checked when it was made).
+extern bool gComboSeleccionado;
 
 namespace basDatos {
 

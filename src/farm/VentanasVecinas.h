@@ -26,6 +26,10 @@
 //   DimensionarFrmDatos  Top, Left, Width, Height (int, twips): places the data-entry grid window
 //   frmGridGrupos      not modal; animal (text): the groups window on the animal of that name
 //   GenerarPaginaFoto  nombre (text): the photo page of the animal of that name
+//   frmTecnico         modal; grilla (QObject*, the data-entry grid): a technician added there
+//                      writes its id into column 0 of the grid's current row
+//   frmMercadoLeche    not modal; IDMercado (int, absent for a new invoice): the milk-sale
+//                      invoice window
 #pragma once
 
 #include <QString>

@@ -3,6 +3,5 @@
 #include "installations/IPotreroBehaviour.h"
 
 int32_t gIDPotreroActual = 0;
-bool gComboSeleccionado = false;
 bool gDatosModificados = false;
 std::shared_ptr<IPotreroBehaviour> gPotreroBehaviour;

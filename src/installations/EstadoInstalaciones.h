@@ -9,7 +9,8 @@ class IPotreroBehaviour;
 
 // The installation the record card works on; 0 for a new one.
 extern int32_t gIDPotreroActual;
-// The value of the grid cell being edited was picked from its drop-down list.
+// The value of the grid cell being edited was picked from its drop-down list (shared by every
+// grid window; kept with the grid lists' state).
 extern bool gComboSeleccionado;
 // The record shown in an edit window has unsaved changes (shared by every record window).
 extern bool gDatosModificados;

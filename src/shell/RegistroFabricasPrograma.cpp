@@ -4,6 +4,7 @@
 #include "common/IDocumentoPrincipal.h"
 #include "data/RegistroFabricas.h"
 #include "data/VentanaModal.h"
+#include "entrygrid/RegistroEntradaDatos.h"
 #include "farm/MenusPotreros.h"
 #include "farm/VentanasVecinas.h"
 #include "installations/RegistroInstalaciones.h"
@@ -26,6 +27,7 @@ void registrarFabricas()
     lotes::registrarFabricas();
     web::registrarFabricas();
     MenusPotreros::registrar();
+    entradaDatos::registrarFabricas();
     // The exit dialog of the animals selected in the installations window, read when the user
     // accepts it.
     VentanasVecinas::registrar(QStringLiteral("frmSalida"), [](const QVariantMap& argumentos) {

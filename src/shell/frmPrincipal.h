@@ -21,6 +21,7 @@
 
 class IMenu;
 class QLabel;
+class frmDatos;
 class frmInforme;
 class QMdiArea;
 
@@ -55,6 +56,8 @@ public:
     QString ObtenerArchivoInicio();
     // Report and listing windows are shown inside the document area.
     void mostrarVentana(QWidget* ventana) override;
+    // The data-entry grid window on one record kind, in the work area.
+    void abrirEntradaDatos(frmDatos* ventana, const QString& clave, const QString& titulo);
 
     // The farm file: opens it with both connections and sets the program up for it.
     void AbrirBaseDatos(const QString& RutaArchivo);

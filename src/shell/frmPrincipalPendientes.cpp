@@ -15,21 +15,9 @@
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
     X(mnuEntradaMultiple_Click) \
-    X(mnuDaCamadasAtetes_Click) \
-    X(mnuDaCamadasMuerte_Click) \
-    X(mnuDaCamadasDestetes_Click) \
-    X(mnuDaCamadasDesteteIndividual_Click) \
-    X(mnuDaReprodCalSer_Click) \
-    X(mnuDaReprodPalp_Click) \
-    X(mnuDaReprodPart_Click) \
-    X(mnuDaReprodCast_Click) \
-    X(mnuDaReprodTrans_Click) \
     X(mnuDaProdPeso_Click) \
-    X(mnuDaProdCondCorp_Click) \
-    X(mnuDaProdDest_Click) \
     X(mnuDaSaludPrev_Click) \
     X(mnuDaSaludCur_Click) \
-    X(mnuDaSaludMast_Click) \
     X(mnuDaMercado_Click) \
     X(mnuDaEconomiaIngresos_Click) \
     X(mnuDaEconomiaEgresos_Click) \
@@ -41,7 +29,6 @@
     X(mnuDaContabilidadAdmonKardex_Click) \
     X(mnuDaKardexCostear_Click) \
     X(AbrirRegistroHumedadTemperatura) \
-    X(AbrirRegistroDispositivos) \
     X(AbrirFormularioITH) \
     X(mnuFincaGraficoHumedad_Click) \
     X(mnuFincaGraficoITH_Click) \
@@ -49,15 +36,10 @@
     X(mnuFincaGraficoDron_Click) \
     X(mnuLluvias_Click) \
     X(mnuReLluvias_Click) \
-    X(mnuDaKardexInsumos_Click) \
-    X(mnuDaKardexEventos_Click) \
     X(mnuDaKardexInventario_Click) \
-    X(mnuDaKardexLimite_Click) \
-    X(mnuDaKardexCorreo_Click) \
     X(mnuDaKardexTransferir_Click) \
     X(mnuDaKardexEntradas_Click) \
     X(mnuDaKardexSalidas_Click) \
-    X(mnuDaInsumosProveedores_Click) \
     X(mnuDaSemenInventario_Click) \
     X(mnuDaSemenEntrada_Click) \
     X(mnuDaSemenSalidas_Click) \

@@ -3,12 +3,15 @@
 #include "animals/EstadoVentanaAnimal.h"
 #include "animals/TextoRazaAnimal.h"
 #include "animals/frmAnimal.h"
+#include "animals/frmSalida.h"
+#include "animals/frmTrazabilidad.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/TabStrip.h"
 #include "data/basDatosRaza.h"
 #include "platform/dialogs/Guion.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -82,6 +85,11 @@ QStringList FichaAnimalPrueba::mensajes() const
 void VentanaAnimalPrueba::TearDown()
 {
     delete m_ventana.data();
+    // The exit dialog and the traceability window the record opened on its own go with it.
+    for (QWidget* v : QApplication::topLevelWidgets())
+        if (qobject_cast<frmSalida*>(v) || qobject_cast<frmTrazabilidad*>(v))
+            v->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FichaAnimalPrueba::TearDown();
 }
 

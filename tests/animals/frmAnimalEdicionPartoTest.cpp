@@ -200,7 +200,8 @@ TEST_F(frmAnimalEdicionPartoTest, ListasDeLasColumnas)
     abrir(10);
     pestana("Parto02");
     dobleClic("lblEstatus");
-    EXPECT_EQ(lista(4), QStringList({"=0", "Atrofia=4", "Quiste=1"}));
+    // With the template's own finding, which a reabsorption records by its number.
+    EXPECT_EQ(lista(4), QStringList({"=0", "Atrofia=4", "Quiste=1", "Útero vacío=44"}));
     EXPECT_EQ(lista(5), lista(4));
     EXPECT_EQ(lista(6), QStringList({"=0", "Abierto=2"}));
     EXPECT_EQ(lista(7), QStringList({"=0", "Pus=3"}));

@@ -8,12 +8,16 @@
 #include "animals/ReglasResena.h"
 #include "animals/frmAnimal.h"
 #include "animals/frmBuscarAnimal.h"
+#include "animals/frmSalida.h"
+#include "animals/frmTrazabilidad.h"
+#include "animals/SalidaAnimalGrabado.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -257,6 +261,32 @@ TEST_F(frmAnimalTest, LaBusquedaAbreLaFichaDelAnimal)
     ASSERT_TRUE(frmAnimal::abierta());
     EXPECT_EQ(frmAnimal::abierta()->findChild<QLineEdit*>("txtNombre")->text(), "Luna");
     m_ventana = frmAnimal::abierta();
+}
+
+TEST_F(frmAnimalTest, LaFichaAbiertaPorUnAbridorEntregaSalidaYTrazabilidad)
+{
+    // Opened by an opener of the record (not the main window's menu): the exit handed over still
+    // reaches the exit dialog and the traceability button still shows the animal.
+    frmAnimal::AbrirFichaPorID(10);
+    m_ventana = frmAnimal::abierta();
+    ASSERT_TRUE(m_ventana);
+    auto abiertas = [](auto* tipo) {
+        using T = std::remove_pointer_t<decltype(tipo)>;
+        std::vector<T*> r;
+        for (QWidget* v : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<T*>(v); f && !f->isHidden())
+                r.push_back(f);
+        return r;
+    };
+    emit m_ventana->salidaPorRegistrar("10/03/2024", 10, "Venta");
+    const auto salidas = abiertas(static_cast<frmSalida*>(nullptr));
+    ASSERT_EQ(salidas.size(), 1u);
+    EXPECT_EQ(gSalidaAnimalGrabado.idAnimal, 10);
+    clic("cmdTrazabilidad");
+    const auto trazas = abiertas(static_cast<frmTrazabilidad*>(nullptr));
+    ASSERT_EQ(trazas.size(), 1u);
+    EXPECT_EQ(trazas.front()->windowTitle(), "Trazabilidad animal Luna");
+    gSalidaAnimalGrabado = SalidaAnimalGrabado();
 }
 
 TEST_F(frmAnimalTest, DisenoDeCadaPanel)

@@ -303,7 +303,8 @@ TEST_F(frmPotrerosTest, UnaFincaSinInstalacionesActivasDejaLaVentanaVacia)
 
 TEST_F(frmPotrerosTest, RenombrarUnNodoRenombraLaInstalacionYElSocioPeroNoLosCompuestos)
 {
-    conexion()->ejecutar("CREATE TABLE Persona (IDPersona INTEGER PRIMARY KEY, Nombre VARCHAR(50), Modificado DATETIME)");
+    // The members of the farm, when the template has no table of them yet.
+    conexion()->ejecutar("CREATE TABLE IF NOT EXISTS Persona (IDPersona INTEGER PRIMARY KEY, Nombre VARCHAR(50), Modificado DATETIME)");
     const int rancho = potrero("Rancho Pérez", 0, 0);
     conexion()->ejecutar("INSERT INTO Persona (IDPersona, Nombre) VALUES (?, 'Rancho Pérez'), (?, 'Otro socio')", {rancho, galponA});
     conexion()->ejecutar("UPDATE Potreros SET IDNombreCompuesto = 'El Porvenir / Galpón A / Corral 1' WHERE IDPotrero = ?", {corral1});
