@@ -297,6 +297,9 @@ TEST_F(CalculadasPrueba, PesosGananciasRacionesYLeche)
         {"GanPesoAcum", 30, {{"Peso", "100"}, {"Fecha", "2023-11-01"}}, "-"},
         {"Peso ganancia Nto - Ult Pesaje", 30, {}, "98.6"},
         {"Peso ganancia Nto - Dtte", 30, {}, "-"},
+        {"GDP", 30, {}, "1,026"},
+        {"Ganancia Diaria Peso", 30, {}, "1,026"},
+        {"GDP", 10, {}, "-"},
         {"ValorRelativo", 30, {{"PesoAjustado", "270.31"}}, "100."},
         {"ValorRelativo", 30, {{"PesoAjustado", "-"}}, "-"},
         {"KgSal", 10, {{"LitrosUltimoCl", "9.5"}}, "30"},
@@ -356,6 +359,28 @@ TEST_F(CalculadasPrueba, EstatusCategoriaSecadoYPesosDeLasCrias)
         {"Categoría", 11, {}, "Nulípara"},
         {"Categoria", 99, {}, "  -"},
     });
+}
+
+TEST_F(CalculadasPrueba, LecheMediaDiariaDeLaUltimaLactancia)
+{
+    // The sow's lactation opened by her farrowing of 2023-11-01 runs to the projection date: 152
+    // days; her two recordings 30 days apart give (30 + 1) days at 11.25 litres, 348.75 litres.
+    conexion()->ejecutar("UPDATE Partos SET FechaPrimerControl = Fecha WHERE IDAnimal = 10 AND IDParto = 3");
+    comprobar({
+        {"Lactancia Promedio Acumulado", 10, {}, "2.29"},
+        {"Promedio Acumulado Leche", 10, {}, "2.29"},
+        {"Lactancia Prom Acumulado", 12, {}, "-"},
+        {"Lactancia Promedio Acumulado", 1, {}, "-"},
+    });
+    // Two of its columns in one table, for two animals: each row shows its own animal's mean.
+    conexion()->ejecutarScript("DROP TABLE IF EXISTS Personalizado;"
+                               "CREATE TABLE Personalizado (Animal TEXT, \"Lactancia Promedio Acumulado\" TEXT,"
+                               " \"Lactancia Prom Acumulado\" TEXT);"
+                               "INSERT INTO Personalizado VALUES ('10', 'Calculado', 'Calculado'),"
+                               " ('1', 'Calculado', 'Calculado'), ('10', 'Calculado', 'Calculado');");
+    gPersonalizado().Calcular("Personalizado");
+    EXPECT_EQ(filas("Personalizado", "\"Lactancia Promedio Acumulado\", \"Lactancia Prom Acumulado\""),
+              std::vector<QStringList>({{"2.29", "2.29"}, {"-", "-"}, {"2.29", "2.29"}}));
 }
 
 TEST_F(CalculadasPrueba, ElConteoDeServiciosNumeraLasFilasDeCadaAnimal)

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 class CPersonalizado;
@@ -29,6 +31,9 @@ struct PasadaCalculo {
     double medianaPesoAjustado = -1;
     // The age class of the relative-value gathering, carried from row to row.
     int claseEdad = 0;
+    // The mean litres a day of each animal's latest lactation, measured by the first milk-mean
+    // column that reaches the animal.
+    QHash<int32_t, QString> lecheDiaria;
 };
 
 using ReglaColumna = std::function<void(PasadaCalculo& pasada, const QString& columna)>;

@@ -1,9 +1,11 @@
 // Column rules of weights and gains: offspring weights, weight gains and adjusted weights at the
 // projection date, the weight relative to the herd median, the accumulated daily gains since
-// birth and since the first weighing, and the salt ration by milk yield.
+// birth and since the first weighing, the daily gain between the last two weighings, and the
+// salt ration by milk yield.
 #include "events/CPesaje.h"
 #include "events/DiaEvento.h"
 #include "listings/CFechasListados.h"
+#include "listings/ValoresListado.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/Mediana.h"
 #include "listings/personalizado/RegistroReglas.h"
@@ -257,6 +259,11 @@ void registrarPesos(Registro& r)
     r.insert(QStringLiteral("GanPesoAcum"), porFila(ganPesoAcum));
     r.insert(QStringLiteral("GPA"), porFila(gpa));
     r.insert(QStringLiteral("Ganancia acumulada"), porFila(gananciaAcumulada));
+    const auto gananciaDiaria = porFila([](FilaCalculo& f) -> std::optional<Variant> {
+        return Variant(basListados::GananciaDiariaPeso(f.animal()));
+    });
+    r.insert(QStringLiteral("Ganancia Diaria Peso"), gananciaDiaria);
+    r.insert(QStringLiteral("GDP"), gananciaDiaria);
 }
 
 } // namespace ReglasCalculo

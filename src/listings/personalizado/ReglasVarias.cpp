@@ -1,6 +1,6 @@
 // Column rules that hand the animal to an operation of the records and write its answer, or
 // read a small table of the farm: notes, category and breeds, dry-off date and body condition,
-// the latest milk yield since farrowing, the feed and salt rations of a lactating sow, the open
+// the mean daily milk of the latest lactation, the latest milk yield since farrowing, the feed and salt rations of a lactating sow, the open
 // group memberships, the twelve grandparents and great-grandparents, and the status of gilts
 // and sows.
 #include "animals/CAnimal.h"
@@ -9,6 +9,7 @@
 #include "events/CReproduccion.h"
 #include "events/CSecado.h"
 #include "events/DiaEvento.h"
+#include "listings/ProduccionLechera.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/RegistroReglas.h"
 #include "listings/personalizado/ReglaPorFila.h"
@@ -33,6 +34,19 @@ std::optional<Variant> categoria(FilaCalculo& f)
     if (!animal)
         return Variant(QStringLiteral("  -"));
     return Variant(animal->CategoriaAnimal(f.pasada.proyeccion));
+}
+
+// The mean litres a day of the animal's latest lactation up to the projection date ("-" without
+// one). The lactation is measured once per animal in the pass, whichever of the mean's columns
+// asks first.
+std::optional<Variant> lecheDiaria(FilaCalculo& f)
+{
+    PasadaCalculo& p = f.pasada;
+    const int32_t id = f.animal();
+    auto it = p.lecheDiaria.constFind(id);
+    if (it == p.lecheDiaria.constEnd())
+        it = p.lecheDiaria.insert(id, basListados::ProduccionLechera(id, p.proyeccion).litrosDia);
+    return Variant(*it);
 }
 
 // The litres of the latest milk control since the female's last farrowing up to the projection
@@ -194,6 +208,8 @@ void registrarVarias(Registro& r)
                  const QString s = general(CCondicionCorporal().ObtenerCondicionCorporalPorFecha(f.animal(), f.pasada.proyeccion.date()));
                  return Variant(s == QLatin1String("0") ? QStringLiteral("-") : s);
              }));
+    for (const char* nombre : {"Lactancia Promedio Acumulado", "Promedio Acumulado Leche", "Lactancia Prom Acumulado"})
+        r.insert(QString::fromUtf8(nombre), porFila(lecheDiaria));
     r.insert(QStringLiteral("Leche Ult Prod Posparto"), porFila(lecheUltimoParto));
     r.insert(QStringLiteral("KgAlimento"), porFila(kgAlimento));
     r.insert(QStringLiteral("Alimento"), porFila(alimento));
