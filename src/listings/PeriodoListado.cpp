@@ -38,8 +38,8 @@ bool ocultaIdentAlterna(int numero)
 Fechas fechasIniciales(int numero, const QDate& hoy)
 {
     // Transfers look back over the month that ends today; the others look ahead from today.
-    // Qt's month arithmetic takes the last day of a shorter month, as the Part's date
-    // interval does.
+    // Qt's month arithmetic takes the last day of a shorter month, as a month's interval of
+    // dates should.
     if (numero == 39 || numero == 40)
         return {hoy.addMonths(-1), hoy, hoy};
     return {hoy, hoy.addMonths(1), hoy};

@@ -1,4 +1,4 @@
-// Values and dates: the conversions every Part's arithmetic relies on.
+// Values and dates: the conversions the program's arithmetic relies on.
 #include "NumeroError.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ErrorEjecucion.h"

@@ -110,7 +110,7 @@ double Variant::toDouble() const
         throw errorTipo(std::get<QString>(m_valor));
     }
     case Tipo::Date: {
-        // Days since 1899-12-30, the serial form that date arithmetic in the Parts assumes.
+        // Days since 1899-12-30, the serial form the program's date arithmetic assumes.
         const QDateTime f = std::get<QDateTime>(m_valor);
         const QDateTime base = Fecha::crear(1899, 12, 30);
         return static_cast<double>(base.secsTo(f)) / 86400.0;
