@@ -21,8 +21,10 @@
 -- - her open period starts at the end of her latest lactation, or after an abortion on the
 --   abortion, or for a female that never farrowed on the day she is fit for service (birth plus
 --   the farm's "EdadAptaNovillas" months); it runs to the standing service, else to the listing
---   date; a sow served again while in milk counts from her farrowing; a female still in milk
---   and not served again, or not yet fit for service, has no open days.
+--   date; a sow served again while in milk counts from her farrowing; a sow still in milk and
+--   not served again shows the open days of the cycle that gave her litter (from the end of the
+--   lactation before it, or the day she was fit, to the service before the farrowing); a female
+--   not yet fit for service has no open days.
 
 -- The animals leave through their exit date; the listings find the ones present through it.
 CREATE INDEX IF NOT EXISTS Animales_Fechadesalida ON Animales (Fechadesalida);
@@ -75,10 +77,25 @@ SELECT b.*,
            AS ServiciosCiclo,
        (SELECT pa.IDPalpacion FROM Palpaciones pa
         WHERE pa.IDAnimal = b.IDAnimal AND pa.Fecha > b.InicioCiclo0 AND pa.Fecha < b.FinListado
-        ORDER BY pa.Fecha DESC, pa.IDPalpacion DESC LIMIT 1) AS IDPalpacion
+        ORDER BY pa.Fecha DESC, pa.IDPalpacion DESC LIMIT 1) AS IDPalpacion,
+       -- The service that gave her latest litter, and the end of the lactation before it.
+       CASE WHEN b.FechaUltimoParto IS NULL THEN NULL ELSE
+           (SELECT max(cs.Fecha) FROM CaloresServicios cs
+            WHERE cs.IDAnimal = b.IDAnimal AND cs.EsServicio <> 0 AND cs.Fecha < b.FechaUltimoParto) END AS ServicioParto,
+       CASE WHEN b.FechaUltimoParto IS NULL THEN NULL ELSE
+           (SELECT min(x.Fecha) FROM
+               (SELECT d.FechaDestete AS Fecha FROM DesteteCamada d
+                WHERE d.IDAnimal = b.IDAnimal AND d.FechaDestete >= b.PartoAnterior AND d.FechaDestete < b.FechaUltimoParto
+                UNION ALL
+                SELECT s.Fecha FROM Secado s
+                WHERE s.IDAnimal = b.IDAnimal AND s.Fecha >= b.PartoAnterior AND s.Fecha < b.FechaUltimoParto) x) END
+           AS FinLactanciaAnterior
 FROM (SELECT e.*,
              CASE WHEN coalesce(e.FechaUltimoAborto, '') > coalesce(e.FechaUltimoParto, '') THEN e.FechaUltimoAborto
-                  ELSE coalesce(e.FechaUltimoParto, '') END AS InicioCiclo0
+                  ELSE coalesce(e.FechaUltimoParto, '') END AS InicioCiclo0,
+             CASE WHEN e.FechaUltimoParto IS NULL THEN NULL ELSE
+                 (SELECT max(p.Fecha) FROM Partos p
+                  WHERE p.IDAnimal = e.IDAnimal AND p.IDParto > 0 AND p.Fecha < e.FechaUltimoParto) END AS PartoAnterior
       FROM sb_EstadoHembrasBase e) b;
 
 -- Layer 3: the state itself.
@@ -111,10 +128,13 @@ SELECT y.IDAnimal AS IDAnimal,
        CASE WHEN y.Concepcion IS NULL THEN NULL
             ELSE datetime(y.Concepcion, '+' || y.Gestacion || ' days') END AS PartoEsperado,
        y.InicioAbierto AS InicioAbierto,
-       CASE WHEN y.InicioAbierto IS NULL OR y.InicioAbierto > y.FechaListado THEN NULL
+       CASE WHEN y.InicioAbierto IS NULL AND y.FechaUltimoParto IS NOT NULL AND y.FinLactancia IS NULL
+                 THEN y.DiasParto
+            WHEN y.InicioAbierto IS NULL OR y.InicioAbierto > y.FechaListado THEN NULL
             ELSE max(0, CAST(julianday(date(CASE WHEN y.Estado <> 'Vacía' AND y.FechaServicio IS NOT NULL
                                                  THEN y.FechaServicio ELSE y.FechaListado END))
-                             - julianday(date(y.InicioAbierto)) AS INTEGER)) END AS DiasAbiertos
+                             - julianday(date(y.InicioAbierto)) AS INTEGER)) END AS DiasAbiertos,
+       y.DiasParto AS DiasAbiertosParto
 FROM (SELECT z.*,
              CASE WHEN z.DiasPalpacion > 0 AND z.FechaPalpacion >= coalesce(z.FechaServicio, '') THEN 'Preñada'
                   WHEN z.FechaPalpacion IS NOT NULL AND z.FechaPalpacion >= coalesce(z.FechaServicio, '') THEN 'Vacía'
@@ -128,7 +148,15 @@ FROM (SELECT z.*,
                   WHEN z.FechaUltimoParto IS NOT NULL
                        THEN coalesce(z.FinLactancia, CASE WHEN z.FechaServicio IS NOT NULL THEN z.FechaUltimoParto END)
                   ELSE coalesce(z.FechaApta, CASE WHEN z.FechaServicio IS NOT NULL THEN z.FechaServicio END) END
-                 AS InicioAbierto
+                 AS InicioAbierto,
+             -- The open days of the cycle that gave her latest litter: from the end of the
+             -- lactation before it (a first litter: from the day she was fit) to its service.
+             CASE WHEN z.ServicioParto IS NULL THEN NULL
+                  WHEN z.PartoAnterior IS NULL AND z.FechaApta IS NOT NULL AND z.FechaApta <= z.ServicioParto
+                       THEN CAST(julianday(date(z.ServicioParto)) - julianday(date(z.FechaApta)) AS INTEGER)
+                  WHEN z.PartoAnterior IS NOT NULL AND z.FinLactanciaAnterior IS NOT NULL
+                       THEN CAST(julianday(date(z.ServicioParto)) - julianday(date(z.FinLactanciaAnterior)) AS INTEGER)
+                  END AS DiasParto
       FROM (SELECT c.*,
                    cs.Fecha AS FechaServicio,
                    cs.IDToro AS IDToro,

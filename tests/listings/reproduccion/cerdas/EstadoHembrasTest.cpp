@@ -71,8 +71,8 @@ TEST_F(EstadoHembrasTest, CadaHembraEnSuEstadoAlFinDelPeriodo)
                  {VacaVacia, {1, 0, "Vacía", "", "", "143"}},
                  {VacaServida, {2, 0, "Servida", "2026-04-25", "2026-08-17", "27"}},
                  {VacaPreniada, {3, 0, "Preñada", "2026-04-10", "2026-08-02", "52"}},
-                 {VacaLactante, {1, 1, "Vacía", "", "", ""}},
-                 {VacaLactante2, {2, 1, "Vacía", "", "", ""}},
+                 {VacaLactante, {1, 1, "Vacía", "", "", "138"}},
+                 {VacaLactante2, {2, 1, "Vacía", "", "", "173"}},
                  {VacaDestetada, {1, 0, "Vacía", "", "", "35"}},
                  {VacaSeca, {2, 0, "Vacía", "", "", "121"}},
                  {NulVacia, {0, 0, "Vacía", "", "", "90"}},
@@ -87,7 +87,7 @@ TEST_F(EstadoHembrasTest, LosEventosPosterioresALaFechaNoCuentan)
 {
     using namespace hato;
     // On 1 May: 103's check of 8 May has not come (served), 106 farrowed that very day (in
-    // milk), 104 and 105 have not farrowed their litters of June, 108 and 206 are still here.
+    // milk), 105 has not farrowed her litter of June (served), 108 and 206 are still here.
     const auto r = leer(QDate(2026, 5, 1));
     comparar({{VacaVacia, r.at(VacaVacia)}, {VacaPreniada, r.at(VacaPreniada)}, {VacaDestetada, r.at(VacaDestetada)},
               {VacaDescarte, r.at(VacaDescarte)}, {NulServida, r.at(NulServida)}, {NulDescarte, r.at(NulDescarte)},
@@ -99,7 +99,7 @@ TEST_F(EstadoHembrasTest, LosEventosPosterioresALaFechaNoCuentan)
                  {VacaDescarte, {1, 0, "Vacía", "", "", "126"}},
                  {NulServida, {0, 0, "Vacía", "", "", "47"}},
                  {NulDescarte, {0, 0, "Vacía", "", "", "151"}},
-                 {VacaLactante2, {1, 0, "Vacía", "", "", "245"}},
+                 {VacaLactante2, {1, 0, "Servida", "2026-02-18", "2026-06-12", "173"}},
              });
     EXPECT_EQ(r.size(), 14u) << "doce hembras del 30 de junio más 108 y 206";
 }

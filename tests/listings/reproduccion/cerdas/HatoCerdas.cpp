@@ -107,12 +107,16 @@ void crear(db::Conexion& c)
     condicion(c, VacaPreniada, "2026-05-08", 4.0);
 
     // 104 and 105: in milk; 104 fostered two piglets to 105 on 12 June. 105 weaned her first
-    // litter on 29 Aug 2025: open 245 days on 1 May, before her second litter.
-    animal(c, VacaLactante, "C-104", true, "2023-03-01");
+    // litter on 29 Aug 2025; on 1 May she is served (18 Feb), expected on 12 June.
+    // 104 was fit on 1 Oct 2025 and served on 16 Feb: her open days are those of that cycle,
+    // 138. 105 was served on 18 Feb, 173 days after her weaning of 29 Aug 2025.
+    animal(c, VacaLactante, "C-104", true, "2025-03-01");
+    servicio(c, VacaLactante, "2026-02-16", Verraco1);
     camada(c, 5, VacaLactante, 1, "2026-06-10", 11, 0, 0, 11, 1.4);
     animal(c, VacaLactante2, "C-105", true, "2022-11-15");
     camada(c, 10, VacaLactante2, 1, "2025-08-01", 10, 0, 0, 10, 1.4);
     destete(c, 10, VacaLactante2, "2025-08-29", 10, 6.6);
+    servicio(c, VacaLactante2, "2026-02-18", Verraco2);
     camada(c, 6, VacaLactante2, 2, "2026-06-12", 9, 0, 1, 8, 1.5);
     c.ejecutar("INSERT INTO Atetes (FechaAtete, IDAnimalEntrega, IDCamadaEntrega, IDAnimalRecibe, IDCamadaRecibe,"
                " NumeroLechones) VALUES ('2026-06-12 00:00:00', ?, 5, ?, 6, 2)",
