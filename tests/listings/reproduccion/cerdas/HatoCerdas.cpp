@@ -79,7 +79,7 @@ void crear(db::Conexion& c)
     camada(c, 1, VacaVacia, 1, "2026-01-10", 12, 1, 1, 10, 1.4);
     c.ejecutar("INSERT INTO MuerteCamada (FechaMuerte, IDAnimal, IDCamada, NumeroLechonesMuertos)"
                " VALUES ('2026-01-15 00:00:00', ?, 1, 1)", {VacaVacia});
-    destete(c, 1, VacaVacia, "2026-02-07", 9, 6.5);
+    destete(c, 1, VacaVacia, "2026-02-07", 9, 6.6);
     servicio(c, VacaVacia, "2026-02-12", Verraco1);
     palpacion(c, VacaVacia, "2026-03-10", 0);
     condicion(c, VacaVacia, "2026-03-01", 3.0);
@@ -91,7 +91,7 @@ void crear(db::Conexion& c)
     camada(c, 2, VacaServida, 1, "2025-06-01", 11, 0, 1, 10, 1.3);
     destete(c, 2, VacaServida, "2025-06-29", 10, 6.0);
     camada(c, 3, VacaServida, 2, "2026-03-01", 13, 0, 0, 13, 1.5);
-    destete(c, 3, VacaServida, "2026-03-29", 12, 7.0);
+    destete(c, 3, VacaServida, "2026-03-29", 12, 7.1);
     servicio(c, VacaServida, "2026-04-03", Verraco1);
     servicio(c, VacaServida, "2026-04-25", Verraco2);
 
