@@ -8,6 +8,8 @@
 #include "listings/VariablesListado.h"
 #include "platform/fs/AppPaths.h"
 #include <QFile>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -77,3 +79,107 @@ TEST_F(CerdasAdultas, SinCerdasLaPaginaLoDice)
 }
 
 } // namespace
+
+namespace {
+
+struct CasoListado {
+    int numero;
+    bool periodo;  // a listing of the period 1 April to 30 June, else of 30 June
+    const char* titulo;
+    const char* referencia;
+};
+
+const CasoListado Listados[] = {
+    {3, false, "Información Cerdas Adultas", "cerdas_adultas.txt"},
+    {67, false, "Información Cerdas en Lactancia", "cerdas_lactancia.txt"},
+    {68, true, "Información Atetes en el Período", "atetes.txt"},
+    {4, false, "Información Nulíparas", "nuliparas.txt"},
+    {5, false, "Información Sementales", "sementales.txt"},
+    {11, true, "Servicios en un Período", "servicios.txt"},
+    {8, false, "Información Nulíparas Vacías", "nuliparas_vacias.txt"},
+    {9, false, "Información Cerdas Vacías", "cerdas_vacias.txt"},
+    {13, false, "Hembras Preñadas", "hembras_preniadas.txt"},
+};
+
+class ListadosCerdas : public CorridaCerdas, public ::testing::WithParamInterface<CasoListado> {
+protected:
+    void correrCaso(const CasoListado& c, const QDate& dia = QDate(2026, 6, 30))
+    {
+        correr(c.numero, dia, c.periodo ? QDate(dia.year(), 4, 1) : QDate());
+    }
+};
+
+} // namespace
+
+TEST_P(ListadosCerdas, LasFilasDeLaPaginaSonLasCalculadasAMano)
+{
+    const CasoListado& c = GetParam();
+    correrCaso(c);
+    const auto p = pagina();
+    EXPECT_TRUE(p.errores().isEmpty()) << p.errores().join('\n').toStdString();
+    EXPECT_EQ(p.textos("h2"), (QStringList{QString::fromUtf8(c.titulo), "Totales"}));
+    EXPECT_EQ(filas(), referencia(c.referencia));
+    EXPECT_TRUE(basListados::ListadoDisponible(c.numero)) << "its ribbon command is enabled";
+    // The services page heads with the period's end as its projection date; the others with the
+    // listing period.
+    EXPECT_EQ(p.tablaCon("Fecha de proyección :").isEmpty(), c.numero != 11);
+    EXPECT_EQ(p.tablaCon("Período de proyección :").isEmpty(), c.numero == 11);
+
+    // Every shown column has its totals header cell, numbered as the sort calls of its header.
+    QStringList columnas;
+    for (const QString& onclick : p.atributos("th", "onclick"))
+        columnas << "totalColumna" + onclick.section('(', 1).section(',', 0, 0);
+    QStringList totales = p.atributos("th", "id");
+    columnas.sort();
+    totales.sort();
+    EXPECT_EQ(columnas, totales);
+    EXPECT_EQ(totales.size(), filas().value(0).split(" | ").size() - 1) << "one per shown column";
+}
+
+TEST_P(ListadosCerdas, AntesDelHatoLaPaginaNoTieneDatos)
+{
+    // On 31 Dec 2021 no animal of the herd was born yet, and no service or fostering happened.
+    correrCaso(GetParam(), QDate(2021, 12, 31));
+    const auto p = pagina();
+    EXPECT_TRUE(filas().isEmpty());
+    EXPECT_TRUE(p.textos("p").contains("No hay datos para generar el listado"));
+    EXPECT_EQ(p.textos("h2"), QStringList{QString::fromUtf8(GetParam().titulo)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cerdas, ListadosCerdas, ::testing::ValuesIn(Listados),
+                         [](const ::testing::TestParamInfo<CasoListado>& i) { return "Listado" + std::to_string(i.param.numero); });
+
+TEST_F(CorridaCerdas, CadaAnimalEstaEnLosListadosDeSuEstado)
+{
+    using namespace hato;
+    // Which listings each animal is in on 30 June 2026 (the period listings: 1 April to 30 June).
+    const std::map<int, std::set<int>> esperado = {
+        {VacaVacia, {3, 9}},
+        {VacaServida, {3, 11}},
+        {VacaPreniada, {3, 11, 13}},
+        {VacaLactante, {3, 67, 68}},
+        {VacaLactante2, {3, 67}},
+        {VacaDestetada, {3, 9}},
+        {VacaSeca, {3, 9}},
+        {VacaDescarte, {}},
+        {NulVacia, {4, 8}},
+        {NulServida, {4, 11}},
+        {NulPreniada, {4, 11, 13}},
+        {NulFallida, {4, 8}},
+        {NulJoven, {}},
+        {NulDescarte, {}},
+        {Verraco1, {5}},
+        {Verraco2, {5}},
+        {VerracoDescarte, {}},
+        {MachoJoven, {}},
+    };
+    std::map<int, std::set<int>> leido;
+    for (const auto& [id, listados] : esperado)
+        leido[id];
+    for (const CasoListado& c : Listados) {
+        correr(c.numero, QDate(2026, 6, 30), c.periodo ? QDate(2026, 4, 1) : QDate());
+        for (const QString& f : filas())
+            leido[f.mid(6, 12).toInt()].insert(c.numero);
+    }
+    EXPECT_EQ(leido, esperado);
+}
