@@ -4,7 +4,13 @@
 #include "CorridaCerdas.h"
 #include "HatoCerdas.h"
 
+#include "Capturas.h"
+#include "common/paginas/frmListado.h"
 #include "listings/CorridaListado.h"
+#include "platform/web/PageView.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QtTest/QTest>
 #include "listings/VariablesListado.h"
 #include "platform/fs/AppPaths.h"
 #include <QFile>
@@ -182,4 +188,25 @@ TEST_F(CorridaCerdas, CadaAnimalEstaEnLosListadosDeSuEstado)
             leido[f.mid(6, 12).toInt()].insert(c.numero);
     }
     EXPECT_EQ(leido, esperado);
+}
+
+TEST_F(CerdasAdultas, LaVentanaDelListadoMuestraLaPagina)
+{
+    // The page links the program folder's style sheet and script.
+    for (const char* archivo : {"styles/Estilos.css", "js/Utils.js"}) {
+        QDir().mkpath(QFileInfo(carpeta() + "/" + archivo).path());
+        QFile::copy(carpetaRecursos() + "/" + archivo, carpeta() + "/" + archivo);
+    }
+    correr(3, QDate(2026, 6, 30));
+    ASSERT_TRUE(basListados::gFormListado);
+    frmListado& ventana = *basListados::gFormListado;
+    EXPECT_EQ(ventana.windowTitle(), "Información Cerdas Adultas");
+    ventana.resize(1200, 640);
+    ASSERT_TRUE(ventana.webListado->esperarCarga());
+    bool fila = false;
+    for (const web::Elemento& e : ventana.webListado->snapshot())
+        fila = fila || e.id == QLatin1String("Animal000000000103");
+    EXPECT_TRUE(fila) << "a row opens the sow's record card by its id";
+    QTest::qWait(300);
+    MostrarYCapturar(ventana, "listado_cerdas_adultas");
 }
