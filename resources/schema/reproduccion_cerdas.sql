@@ -5,75 +5,47 @@
 -- the page's order; dates are written as "YYYY-MM-DD" so that they sort as text, worked-out
 -- weights and gains without trailing zeros.
 
--- The litters of the females with their figures on the listing date: born, mummified,
--- stillborn, born alive, birth weight, piglets fostered in less those fostered out, dead, the
--- weaning day (the last one of the litter), weaned piglets, their mean weight, that weight
--- brought to 21 days of age (the gain per day from birth times 21, plus the birth weight) and
--- the litter's age at weaning. The listings join the litter of her latest parity.
-CREATE VIEW sb_CamadasCerdas AS
-SELECT x.*,
-       CASE WHEN x.PesoMedioDestete IS NULL THEN NULL ELSE printf('%g', x.PesoMedioDestete) END AS PesoDestete,
-       CASE WHEN x.FechaDestete IS NULL OR x.PesoMedioDestete IS NULL OR x.PesoAlNacer IS NULL
-                 OR julianday(x.FechaDestete) <= julianday(x.FechaCamada) THEN NULL
-            ELSE printf('%g', round((x.PesoMedioDestete - x.PesoAlNacer) / (julianday(x.FechaDestete) - julianday(x.FechaCamada))
-                                    * 21 + x.PesoAlNacer, 2)) END AS Ajustado21,
-       CASE WHEN x.FechaDestete IS NULL OR x.FechaCamada IS NULL THEN NULL
-            ELSE CAST(julianday(x.FechaDestete) - julianday(date(x.FechaCamada)) AS INTEGER) END AS EdadDestete
-FROM (SELECT c.IDCamada AS IDCamada, c.IDAnimal AS IDAnimal, c.IDParto AS IDParto, c.FechaCamada AS FechaCamada,
-             c.Nacidos AS Nacidos, c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos,
-             c.PesoAlNacer AS PesoAlNacer,
-             coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a
-                       WHERE a.IDAnimalRecibe = c.IDAnimal AND a.IDCamadaRecibe = c.IDCamada AND a.FechaAtete < f.Fin), 0)
-             - coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a
-                         WHERE a.IDAnimalEntrega = c.IDAnimal AND a.IDCamadaEntrega = c.IDCamada AND a.FechaAtete < f.Fin), 0)
-                 AS Atetes,
-             coalesce((SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m
-                       WHERE m.IDAnimal = c.IDAnimal AND m.IDCamada = c.IDCamada AND m.FechaMuerte < f.Fin), 0) AS Muertos,
-             (SELECT date(max(d.FechaDestete)) FROM DesteteCamada d
-              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal AND d.FechaDestete < f.Fin) AS FechaDestete,
-             (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d
-              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal AND d.FechaDestete < f.Fin) AS Destetos,
-             (SELECT round(sum(d.PesoDestete * d.NumeroLechonesDestetos) / nullif(sum(d.NumeroLechonesDestetos), 0), 2)
-              FROM DesteteCamada d
-              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal AND d.FechaDestete < f.Fin) AS PesoMedioDestete
-      FROM Camada c,
-           (SELECT datetime(date(fl.Final), '+1 day') AS Fin FROM FechasListados fl LIMIT 1) f) x;
-
 -- The breeding animals' identification as the listings show it: name, alternate name, dam,
 -- sire; and on the listing date: the latest body-condition score, the latest weighing with the
--- gain since the first one (in all and per day), the latest pregnancy check.
+-- gain since the first one (in all and per day), the latest pregnancy check. Each column is one
+-- lookup through the animal's index, so that a listing that joins a few animals reads only
+-- theirs.
 CREATE VIEW sb_FichaCerdas AS
-SELECT y.*,
-       CASE WHEN y.PesoUltimo IS NULL OR y.PesoPrimero IS NULL THEN NULL
-            ELSE printf('%g', round(y.PesoUltimo - y.PesoPrimero, 2)) END AS GananciaAcumulada,
-       CASE WHEN y.PesoUltimo IS NULL OR y.PesoPrimero IS NULL
-                 OR julianday(y.FechaPesaje) <= julianday(y.FechaPrimerPesaje) THEN NULL
-            ELSE printf('%g', round((y.PesoUltimo - y.PesoPrimero) / (julianday(y.FechaPesaje) - julianday(y.FechaPrimerPesaje)), 3)) END
-           AS GananciaDiaria
-FROM (SELECT a.IDAnimal AS IDAnimal,
-             a.Nombre AS Nombre,
-             a.NombreAlterno AS NombreAlterno,
-             m.Nombre AS Madre,
-             p.Nombre AS Padre,
-             (SELECT cc.Fecha FROM CondicionCorporal cc
-              WHERE cc.IDAnimal = a.IDAnimal AND cc.Fecha < f.Fin ORDER BY cc.Fecha DESC LIMIT 1) AS FechaCondicion,
-             (SELECT cc.Condicion FROM CondicionCorporal cc
-              WHERE cc.IDAnimal = a.IDAnimal AND cc.Fecha < f.Fin ORDER BY cc.Fecha DESC LIMIT 1) AS Condicion,
-             (SELECT max(pe.Fecha) FROM Pesajes pe
-              WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin) AS FechaPesaje,
-             (SELECT pe.Peso FROM Pesajes pe
+SELECT a.IDAnimal AS IDAnimal,
+       a.Nombre AS Nombre,
+       a.NombreAlterno AS NombreAlterno,
+       m.Nombre AS Madre,
+       p.Nombre AS Padre,
+       (SELECT cc.Fecha FROM CondicionCorporal cc
+        WHERE cc.IDAnimal = a.IDAnimal AND cc.Fecha < f.Fin ORDER BY cc.Fecha DESC LIMIT 1) AS FechaCondicion,
+       (SELECT cc.Condicion FROM CondicionCorporal cc
+        WHERE cc.IDAnimal = a.IDAnimal AND cc.Fecha < f.Fin ORDER BY cc.Fecha DESC LIMIT 1) AS Condicion,
+       (SELECT max(pe.Fecha) FROM Pesajes pe
+        WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin) AS FechaPesaje,
+       (SELECT pe.Peso FROM Pesajes pe
+        WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin
+        ORDER BY pe.Fecha DESC, pe.IDPesaje DESC LIMIT 1) AS PesoUltimo,
+       (SELECT CASE WHEN u.Peso IS NULL OR u.Fecha = q.Fecha THEN NULL
+                    ELSE printf('%g', round(u.Peso - q.Peso, 2)) END
+        FROM (SELECT pe.Peso AS Peso, pe.Fecha AS Fecha FROM Pesajes pe
               WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin
-              ORDER BY pe.Fecha DESC, pe.IDPesaje DESC LIMIT 1) AS PesoUltimo,
-             (SELECT min(pe.Fecha) FROM Pesajes pe
-              WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin) AS FechaPrimerPesaje,
-             (SELECT pe.Peso FROM Pesajes pe
+              ORDER BY pe.Fecha DESC, pe.IDPesaje DESC LIMIT 1) u,
+             (SELECT pe.Peso AS Peso, pe.Fecha AS Fecha FROM Pesajes pe
               WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin
-              ORDER BY pe.Fecha, pe.IDPesaje LIMIT 1) AS PesoPrimero,
-             (SELECT max(pa.Fecha) FROM Palpaciones pa WHERE pa.IDAnimal = a.IDAnimal AND pa.Fecha < f.Fin) AS FechaPalpacion
-      FROM Animales a,
-           (SELECT datetime(date(fl.Final), '+1 day') AS Fin FROM FechasListados fl LIMIT 1) f
-      LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
-      LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre) y;
+              ORDER BY pe.Fecha, pe.IDPesaje LIMIT 1) q) AS GananciaAcumulada,
+       (SELECT CASE WHEN u.Peso IS NULL OR julianday(u.Fecha) <= julianday(q.Fecha) THEN NULL
+                    ELSE printf('%g', round((u.Peso - q.Peso) / (julianday(u.Fecha) - julianday(q.Fecha)), 3)) END
+        FROM (SELECT pe.Peso AS Peso, pe.Fecha AS Fecha FROM Pesajes pe
+              WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin
+              ORDER BY pe.Fecha DESC, pe.IDPesaje DESC LIMIT 1) u,
+             (SELECT pe.Peso AS Peso, pe.Fecha AS Fecha FROM Pesajes pe
+              WHERE pe.IDAnimal = a.IDAnimal AND pe.Peso > 0 AND pe.Fecha < f.Fin
+              ORDER BY pe.Fecha, pe.IDPesaje LIMIT 1) q) AS GananciaDiaria,
+       (SELECT max(pa.Fecha) FROM Palpaciones pa WHERE pa.IDAnimal = a.IDAnimal AND pa.Fecha < f.Fin) AS FechaPalpacion
+FROM Animales a,
+     (SELECT datetime(date(fl.Final), '+1 day') AS Fin FROM FechasListados fl LIMIT 1) f
+LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
+LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre;
 
 -- The gilts: females present on the listing date that have not farrowed and are fit for service
 -- (a female without a birth date: once she has been served or checked).
@@ -85,43 +57,75 @@ WHERE e.NumPartos = 0
        OR e.FechaUltimoServicio IS NOT NULL OR e.FechaPalpacion IS NOT NULL);
 
 -- The sows: the females present on the listing date that have farrowed, with what the adult
--- sows' page and the sows in milk' page show of them.
+-- sows' page and the sows in milk' page show of them: her latest litter with its figures up to
+-- weaning (born, mummified, stillborn, born alive, birth weight, piglets fostered in less those
+-- fostered out, dead, the weaning day (the last one of the litter), weaned piglets, their mean
+-- weight, that weight brought to 21 days of age (the gain per day from birth times 21, plus the
+-- birth weight) and the litter's age at weaning), her latest service of the cycle and body
+-- condition. The litter's figures are worked out once per sow, in a subquery that is not merged.
 CREATE VIEW sb_CerdasListado AS
-SELECT CAST(e.IDAnimal AS TEXT) AS Animal,
+SELECT CAST(z.IDAnimal AS TEXT) AS Animal,
        f.Nombre AS "ID Animal",
        f.NombreAlterno AS NombreAlterno,
        f.Madre AS Madre,
        f.Padre AS Padre,
        'Calculado' AS Raza,
-       e.EdadMeses AS Edad,
-       e.NumPartos AS NumUltimoParto,
-       date(e.FechaUltimoParto) AS FechaParto,
-       u.Nacidos AS Nacidos,
-       u.Momias AS Momias,
-       u.Mortinatos AS Mortinatos,
-       u.NacidosVivos AS NacidosVivos,
-       u.PesoAlNacer AS "Peso nacimiento",
-       u.Atetes AS Atetes,
-       u.Muertos AS Muertos,
-       u.FechaDestete AS FechaDestete,
-       u.Destetos AS "Lechones Destetos",
-       u.PesoDestete AS "Destete peso",
-       u.Ajustado21 AS Ajustado_21,
-       u.EdadDestete AS EdadDestete,
-       e.DiasAbiertos AS DiasAbiertos,
-       CASE WHEN e.ServiciosCiclo > 0 THEN e.ServiciosCiclo END AS NumUltimoServicio,
-       date(e.FechaUltimoServicio) AS FechaUltimoServicio,
+       z.EdadMeses AS Edad,
+       z.NumPartos AS NumUltimoParto,
+       date(z.FechaUltimoParto) AS FechaParto,
+       z.Nacidos AS Nacidos,
+       z.Momias AS Momias,
+       z.Mortinatos AS Mortinatos,
+       z.NacidosVivos AS NacidosVivos,
+       z.PesoAlNacer AS "Peso nacimiento",
+       CASE WHEN z.IDCamada IS NULL THEN NULL ELSE z.AtetesRecibidos - z.AtetesEntregados END AS Atetes,
+       CASE WHEN z.IDCamada IS NULL THEN NULL ELSE z.Muertos END AS Muertos,
+       date(z.FechaDestete) AS FechaDestete,
+       z.Destetos AS "Lechones Destetos",
+       CASE WHEN z.PesoDestete IS NULL THEN NULL ELSE printf('%g', z.PesoDestete) END AS "Destete peso",
+       CASE WHEN z.FechaDestete IS NULL OR z.PesoDestete IS NULL OR z.PesoAlNacer IS NULL
+                 OR julianday(z.FechaDestete) <= julianday(z.FechaCamada) THEN NULL
+            ELSE printf('%g', round((z.PesoDestete - z.PesoAlNacer) / (julianday(z.FechaDestete) - julianday(z.FechaCamada))
+                                    * 21 + z.PesoAlNacer, 2)) END AS Ajustado_21,
+       CASE WHEN z.FechaDestete IS NULL OR z.FechaCamada IS NULL THEN NULL
+            ELSE CAST(julianday(date(z.FechaDestete)) - julianday(date(z.FechaCamada)) AS INTEGER) END AS EdadDestete,
+       z.DiasAbiertos AS DiasAbiertos,
+       CASE WHEN z.ServiciosCiclo > 0 THEN z.ServiciosCiclo END AS NumUltimoServicio,
+       date(z.FechaUltimoServicio) AS FechaUltimoServicio,
        t.Nombre AS Semental,
-       date(e.PartoEsperado) AS PartoEsperado,
+       date(z.PartoEsperado) AS PartoEsperado,
        date(f.FechaCondicion) AS FechaCondicion,
        f.Condicion AS Condicion,
-       e.Lactando AS Lactando,
+       z.Lactando AS Lactando,
        f.Nombre AS Nombre
-FROM sb_EstadoHembras e
-INNER JOIN sb_FichaCerdas f ON f.IDAnimal = e.IDAnimal
-LEFT JOIN sb_CamadasCerdas u ON u.IDAnimal = e.IDAnimal AND u.IDParto = e.NumPartos
-LEFT JOIN Animales t ON t.IDAnimal = e.IDToroUltimoServicio
-WHERE e.NumPartos > 0;
+FROM (SELECT e.IDAnimal AS IDAnimal, e.EdadMeses AS EdadMeses, e.NumPartos AS NumPartos,
+             e.FechaUltimoParto AS FechaUltimoParto, e.DiasAbiertos AS DiasAbiertos, e.ServiciosCiclo AS ServiciosCiclo,
+             e.FechaUltimoServicio AS FechaUltimoServicio, e.IDToroUltimoServicio AS IDToroUltimoServicio,
+             e.PartoEsperado AS PartoEsperado, e.Lactando AS Lactando,
+             c.IDCamada AS IDCamada, c.FechaCamada AS FechaCamada, c.Nacidos AS Nacidos, c.Momias AS Momias,
+             c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos, c.PesoAlNacer AS PesoAlNacer,
+             coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a
+                       WHERE a.IDAnimalRecibe = e.IDAnimal AND a.IDCamadaRecibe = c.IDCamada AND a.FechaAtete < e.FinListado), 0)
+                 AS AtetesRecibidos,
+             coalesce((SELECT sum(a.NumeroLechones) FROM Atetes a
+                       WHERE a.IDAnimalEntrega = e.IDAnimal AND a.IDCamadaEntrega = c.IDCamada
+                         AND a.FechaAtete < e.FinListado), 0) AS AtetesEntregados,
+             coalesce((SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m
+                       WHERE m.IDAnimal = e.IDAnimal AND m.IDCamada = c.IDCamada AND m.FechaMuerte < e.FinListado), 0)
+                 AS Muertos,
+             (SELECT max(d.FechaDestete) FROM DesteteCamada d
+              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = e.IDAnimal AND d.FechaDestete < e.FinListado) AS FechaDestete,
+             (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d
+              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = e.IDAnimal AND d.FechaDestete < e.FinListado) AS Destetos,
+             (SELECT round(sum(d.PesoDestete * d.NumeroLechonesDestetos) / nullif(sum(d.NumeroLechonesDestetos), 0), 2)
+              FROM DesteteCamada d
+              WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = e.IDAnimal AND d.FechaDestete < e.FinListado) AS PesoDestete
+      FROM sb_EstadoHembras e
+      LEFT JOIN Camada c ON c.IDAnimal = e.IDAnimal AND c.IDParto = e.NumPartos
+      WHERE e.NumPartos > 0
+      LIMIT -1 OFFSET 0) z
+INNER JOIN sb_FichaCerdas f ON f.IDAnimal = z.IDAnimal
+LEFT JOIN Animales t ON t.IDAnimal = z.IDToroUltimoServicio;
 
 -- Adult sows.
 CREATE VIEW vw_ListVigenteVacas AS
@@ -245,7 +249,8 @@ FROM (SELECT cs.IDCalorServicio AS IDCalorServicio, cs.IDAnimal AS IDAnimal, cs.
              (SELECT fa.FechaApta FROM sb_FechaApta fa WHERE fa.IDAnimal = cs.IDAnimal) AS FechaApta
       FROM (SELECT date(fl.Inicial) AS Inicio, datetime(date(fl.Final), '+1 day') AS Fin FROM FechasListados fl LIMIT 1) p
       INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin
-      WHERE cs.EsServicio <> 0) s;
+      WHERE cs.EsServicio <> 0
+      LIMIT -1 OFFSET 0) s;
 CREATE INDEX IF NOT EXISTS CaloresServicios_Fecha ON CaloresServicios (Fecha);
 
 CREATE VIEW vw_ListServicios AS
