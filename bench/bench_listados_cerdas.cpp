@@ -92,12 +92,18 @@ int main(int argc, char** argv)
          "AND cs.Fecha < d.Fin)) ORDER BY a.Nombre, a.IDAnimal",
          periodo, true},
         {"services", 11,
-         "SELECT cs.IDAnimal, a.Nombre, cs.Fecha, t.Nombre, (SELECT count(*) FROM CaloresServicios c2 WHERE c2.IDAnimal = "
-         "cs.IDAnimal AND c2.EsServicio <> 0 AND c2.Fecha <= cs.Fecha AND c2.Fecha > coalesce((SELECT max(p.Fecha) FROM "
-         "Partos p WHERE p.IDAnimal = cs.IDAnimal AND p.IDParto > 0 AND p.Fecha < cs.Fecha), '')) FROM FechasListados fl "
-         "INNER JOIN CaloresServicios cs ON cs.Fecha >= date(fl.Inicial) AND cs.Fecha < datetime(date(fl.Final), '+1 day') "
-         "INNER JOIN Animales a ON a.IDAnimal = cs.IDAnimal LEFT JOIN Animales t ON t.IDAnimal = cs.IDToro "
-         "WHERE cs.EsServicio <> 0 ORDER BY a.Nombre, cs.Fecha, cs.IDCalorServicio",
+         "WITH p AS (SELECT date(Inicial) AS Inicio, datetime(date(Final), '+1 day') AS Fin FROM FechasListados LIMIT 1), "
+         "v AS (SELECT cs.IDCalorServicio, cs.IDAnimal, cs.Fecha, cs.IDToro, cs.IDEmpleado, p.Fin, "
+         "(SELECT max(pp.Fecha) FROM Partos pp WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha) "
+         "AS Previo FROM p INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin "
+         "WHERE cs.EsServicio <> 0) "
+         "SELECT v.IDAnimal, a.Nombre, (SELECT count(*) FROM CaloresServicios c2 WHERE c2.IDAnimal = v.IDAnimal "
+         "AND c2.EsServicio <> 0 AND c2.Fecha <= v.Fecha AND c2.Fecha > coalesce(v.Previo, '')), v.Fecha, t.Nombre, "
+         "julianday(v.Fecha) - julianday(coalesce((SELECT min(d.FechaDestete) FROM DesteteCamada d WHERE d.IDAnimal = "
+         "v.IDAnimal AND d.FechaDestete >= v.Previo AND d.FechaDestete <= v.Fecha), v.Previo, a.Nacimiento)), em.Nombre, "
+         "(SELECT max(pa.Fecha) FROM Palpaciones pa WHERE pa.IDAnimal = v.IDAnimal AND pa.Fecha < v.Fin) "
+         "FROM v INNER JOIN Animales a ON a.IDAnimal = v.IDAnimal LEFT JOIN Animales t ON t.IDAnimal = v.IDToro "
+         "LEFT JOIN ListaEmpleados em ON em.IDEmpleado = v.IDEmpleado ORDER BY a.Nombre, v.Fecha, v.IDCalorServicio",
          periodo, true},
         {"open gilts", 8,
          Hembras + "SELECT e.IDAnimal, e.Nombre, " + Ultimos + " FROM e WHERE e.UltParto IS NULL AND e.Estado = 'V' "

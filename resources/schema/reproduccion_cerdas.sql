@@ -238,18 +238,24 @@ SELECT s.*,
                                SELECT se.Fecha FROM Secado se
                                WHERE se.IDAnimal = s.IDAnimal AND se.Fecha >= s.PartoPrevio AND se.Fecha <= s.Fecha) x),
                           s.PartoPrevio) END AS InicioAbierto
-FROM (SELECT cs.IDCalorServicio AS IDCalorServicio, cs.IDAnimal AS IDAnimal, cs.Fecha AS Fecha, cs.IDToro AS IDToro,
-             cs.IDEmpleado AS IDEmpleado, p.Fin AS Fin,
-             (SELECT max(pp.Fecha) FROM Partos pp
-              WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha) AS PartoPrevio,
-             max(coalesce((SELECT max(pp.Fecha) FROM Partos pp
-                           WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha), ''),
-                 coalesce((SELECT max(ab.Fecha) FROM Abortos ab WHERE ab.IDAnimal = cs.IDAnimal AND ab.Fecha < cs.Fecha), ''))
-                 AS InicioCiclo,
-             (SELECT fa.FechaApta FROM sb_FechaApta fa WHERE fa.IDAnimal = cs.IDAnimal) AS FechaApta
-      FROM (SELECT date(fl.Inicial) AS Inicio, datetime(date(fl.Final), '+1 day') AS Fin FROM FechasListados fl LIMIT 1) p
-      INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin
-      WHERE cs.EsServicio <> 0
+FROM (SELECT r.*,
+             CASE WHEN coalesce(r.AbortoPrevio, '') > coalesce(r.PartoPrevio, '') THEN r.AbortoPrevio
+                  ELSE coalesce(r.PartoPrevio, '') END AS InicioCiclo
+      FROM (SELECT cs.IDCalorServicio AS IDCalorServicio, cs.IDAnimal AS IDAnimal, cs.Fecha AS Fecha, cs.IDToro AS IDToro,
+                   cs.IDEmpleado AS IDEmpleado, p.Fin AS Fin,
+                   (SELECT max(pp.Fecha) FROM Partos pp
+                    WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha) AS PartoPrevio,
+                   (SELECT max(ab.Fecha) FROM Abortos ab WHERE ab.IDAnimal = cs.IDAnimal AND ab.Fecha < cs.Fecha) AS AbortoPrevio,
+                   CASE WHEN a.Nacimiento IS NULL THEN NULL
+                        ELSE datetime(a.Nacimiento, '+' || p.Apta || ' months') END AS FechaApta
+            FROM (SELECT date(fl.Inicial) AS Inicio, datetime(date(fl.Final), '+1 day') AS Fin,
+                         coalesce((SELECT CAST(pv.Valor AS INTEGER) FROM ParametrosVarios pv
+                                   WHERE pv.Nombre = 'EdadAptaNovillas' AND CAST(pv.Valor AS INTEGER) > 0 LIMIT 1), 0) AS Apta
+                  FROM FechasListados fl LIMIT 1) p
+            INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin
+            INNER JOIN Animales a ON a.IDAnimal = cs.IDAnimal
+            WHERE cs.EsServicio <> 0
+            LIMIT -1 OFFSET 0) r
       LIMIT -1 OFFSET 0) s;
 CREATE INDEX IF NOT EXISTS CaloresServicios_Fecha ON CaloresServicios (Fecha);
 
