@@ -7,6 +7,9 @@
 #include "Capturas.h"
 #include "common/paginas/frmListado.h"
 #include "listings/CorridaListado.h"
+#include "listings/EscritoresListado.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/web/PageView.h"
 #include <QDir>
 #include <QFileInfo>
@@ -209,4 +212,26 @@ TEST_F(CerdasAdultas, LaVentanaDelListadoMuestraLaPagina)
     EXPECT_TRUE(fila) << "a row opens the sow's record card by its id";
     QTest::qWait(300);
     MostrarYCapturar(ventana, "listado_cerdas_adultas");
+}
+
+TEST_F(CorridaCerdas, UnaFallaSeInformaConElNombreDeSuListado)
+{
+    // A folder where the page should be: the page cannot be opened. The central handler logs the
+    // failure under the writer's own name and object "CListado", and "leave" ends the page.
+    conexion()->ejecutar("CREATE TABLE Personalizado (Animal TEXT, Nombre TEXT)");
+    QDir().mkpath(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+    const QStringList nombres = {"ListVigenteVacas", "ListVigenteCerdasLactancia", "ListAtetesPeriodo", "ListVigenteNovillas",
+                                 "ListVigenteMachos", "ListServicios", "ListNovillasVacias", "ListVacasVacias",
+                                 "HembrasPreñadas"};
+    for (const QString& nombre : nombres) {
+        dialogs::Guion::responder(dialogs::vbAbort);
+        EscritoresListado::llamar(nombre, QStringLiteral("título"));
+    }
+    QStringList registrados;
+    for (const auto& f : conexion()->consultar("SELECT Procedimiento, Objeto FROM RegistroErrores ORDER BY IDRegistroError").filas)
+        registrados << f[0].toString() + "/" + f[1].toString();
+    QStringList esperados;
+    for (const QString& n : nombres)
+        esperados << n + "/CListado";
+    EXPECT_EQ(registrados, esperados);
 }
