@@ -32,10 +32,14 @@ struct EstadoDatos {
     bool bDialogoAbierto = false;
     // Description of the supply or treatment row as it was when its editing started.
     QString sInsumoActual;
-    // Key that started the editing of column 0 of the current row (-1 after load).
+    // Key that started the editing of column 0 of the current row (-1 after load and after each
+    // date put into a new row; 32 is the space bar).
     int iTeclaInicioEdicion = -1;
-    // Date of the last row the row update accepted (today after load).
+    // Date of the last row the row update accepted (today after load): the sticky date of new rows.
     QDate dFechaUltimoRegistro;
+    // A new row begun in the date column waits for the key of its first edit to know whether it
+    // takes the sticky date.
+    bool bFechaPendiente = false;
     // Milk-record dates found by the picks.
     QDate FechaOrdeno;
     QDate FechaUltimoControl;
@@ -49,7 +53,7 @@ struct EstadoDatos {
     // Foetal age and remarks of the abortion picked in the farrowing grid.
     int iEdadFeto = 0;
     QString sObservacionesAborto;
-    // Technician and member of the last visit row that reached its row check.
-    Variant iUltimoTecnico;
-    Variant iUltimoSocio;
+    // Technician and member of the last visit row that reached its row check (0 until then).
+    int iUltimoTecnico = 0;
+    int iUltimoSocio = 0;
 };

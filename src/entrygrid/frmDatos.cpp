@@ -143,8 +143,10 @@ void frmDatos::abrirPestana(const QString& clave, const QString& titulo, std::sh
         gRegistroGrabado = false;
         tabDatos->TabsClear();
         tabDatos->TabsAdd(clave, titulo);
-        if (controlador) {
-            m_estado.oGrid = std::move(controlador);
+        // A controller left by the previous opener would go on serving the grid whatever the
+        // new tab is: the window takes the new opener's, or none.
+        m_estado.oGrid = std::move(controlador);
+        if (m_estado.oGrid) {
             m_estado.oGrid->setGrid(grdDatos);
             m_estado.oGrid->setContext(this);
         }
@@ -329,10 +331,9 @@ void frmDatos::tabDatos_Click()
     }
     // A row being written is ended before its grid goes.
     terminarAccionFila(false);
-    if (!t.paso(3, [&] {
-            grdDatos->ClearFields();
-            gComboSeleccionado = false;
-            m_colSeleccion = -1;
+    if (!t.paso(1, [&] { grdDatos->ClearFields(); }))
+        return;
+    if (!t.paso(2, [&] {
             const bool mercado = kind == QStringLiteral("Mercado");
             if (mercado && !rdoAdicionar->isChecked() && !rdoConsultar->isChecked())
                 rdoAdicionar->setChecked(true);
@@ -343,6 +344,19 @@ void frmDatos::tabDatos_Click()
     grdDatos->setAllowAddNew(true);
     grdDatos->setAllowUpdate(true);
     grdDatos->setAllowDelete(true);
+    // Just after an animal record was saved the grid takes her farrowing, whatever the tab.
+    if (gRegistroGrabado) {
+        t.paso(4, [&] {
+            AlistarRejillaPartos();
+            ajustarAnchos();
+        });
+        return;
+    }
+    if (!t.paso(5, [&] {
+            gComboSeleccionado = false;
+            m_colSeleccion = -1;
+        }))
+        return;
 
     using Disposicion = void (frmDatos::*)();
     static const QHash<QString, Disposicion> disposiciones = {

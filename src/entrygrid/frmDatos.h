@@ -56,8 +56,10 @@ public:
     QString clave() const;
     EstadoDatos& estado() { return m_estado; }
 
-    // The lot the window stands for: none (the controllers then work on every lot).
-    int IDLote() const override { return 0; }
+    // The animal or lot the controllers of this window work on (0: none, they then work on
+    // every lot).
+    int IDLote() const override { return lIDAnimal; }
+    int32_t lIDAnimal = 0;
 
     // Value lists of a grid column (also called by the dialogs and controllers that work on this
     // window's grid): `columna1` and `columna2` are the positions of the value and the text in the
@@ -149,6 +151,9 @@ private:
     void grdDatos_AfterInsert();
     void grdDatos_BeforeDelete(bool& cancel);
     void grdDatos_OnAddNew();
+    // The sticky date of a new row, once the key of its first edit is known (-1: not yet).
+    void fechaFilaNueva(int tecla);
+    void filaNuevaParto(Trampa& t);
     void grdDatos_UnboundColumnFetch(int marca, int col, Variant& valor);
     void grdDatos_LostFocus();
     void grdDatos_ButtonClick(int col);
