@@ -9,6 +9,7 @@
 #include "entrygrid/frmDatos.h"
 
 #include "animals/EstadoVentanaAnimal.h"
+#include "animals/ReglasResena.h"
 #include "animals/frmAnimal.h"
 #include "common/RegistroEliminado.h"
 #include "common/basCombos.h"
@@ -593,7 +594,7 @@ void frmDatos::filaNuevaParto(Trampa& t)
     if (!t.paso(3, [&] {
             const auto* esperada = ficha ? ficha->findChild<QLineEdit*>(QStringLiteral("txtFechaEsperada")) : nullptr;
             const QString texto = esperada ? esperada->text().trimmed() : QString();
-            dia = texto.isEmpty() ? QDate() : DiaEvento::dia(texto);
+            dia = texto.isEmpty() ? QDate() : ReglasResena::LeerFecha(texto);
             if (!dia.isValid())
                 dia = Fecha::hoy().date();
             poner(0, Variant(Fecha::crear(dia)));
