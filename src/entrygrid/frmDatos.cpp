@@ -12,6 +12,7 @@
 #include "entrygrid/FichaAnimalGrilla.h"
 #include "entrygrid/HistoriaGrilla.h"
 #include "entrygrid/VariablesGrilla.h"
+#include "lots/AnchoEncabezados.h"
 #include "lots/IGrid.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlesNombrados.h"
@@ -25,7 +26,6 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -403,16 +403,7 @@ void frmDatos::tabDatos_Click()
 
 void frmDatos::ajustarAnchos()
 {
-    // The widths are those of a smaller screen font: a heading that would be cut widens its
-    // column.
-    for (int i = 0; i < grdDatos->ColumnsCount(); ++i) {
-        grid::Column& c = grdDatos->Columns(i);
-        if (!c.Visible())
-            continue;
-        const int necesario = twips::desdePixeles(grdDatos->horizontalHeader()->sectionSizeHint(i) + 6);
-        if (c.Width() < necesario)
-            c.setWidth(necesario);
-    }
+    ensancharAEncabezados(*grdDatos);
 }
 
 void frmDatos::abrirRecordset(const QString& sql, bool conClon, const db::Parametros& valores)

@@ -85,11 +85,11 @@ void CGridBase::callarErrores()
     conectar(QObject::connect(g, &grid::DataGrid::Error, g, [](int, int& respuesta) { respuesta = 0; }));
 }
 
-bool CGridBase::enlazarGrilla(Trampa& t, const QString& sql)
+bool CGridBase::enlazarGrilla(Trampa& t, const QString& sql, const std::vector<Variant>& valores)
 {
     grid::DataGrid& g = *datos();
     return t.paso(1, [&] { basFunciones::LimpiarColumnasGrilla(g); })
-           && t.paso(2, [&] { g.setDataSource(ConexionesAbiertas::ado().abrirRecordset(sql)); });
+           && t.paso(2, [&] { g.setDataSource(ConexionesAbiertas::ado().abrirRecordset(sql, valores)); });
 }
 
 void CGridBase::conservarColumnas(Trampa& t, int paso)
