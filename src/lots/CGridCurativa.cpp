@@ -34,8 +34,9 @@ void CGridCurativa::AlistarRejilla()
     grid::DataGrid& g = *datos();
     Trampa t(QStringLiteral("AlistarRejillaCurativa"), Objeto);
     // No valid treatment has no animal: the grid opens empty and shows the rows typed since.
+    // The key, hidden last, lets a row written in the grid be changed or deleted there.
     if (!enlazarGrilla(t, QStringLiteral("SELECT Fecha, IDAnimal, IDDiagnostico, IDTratamiento, Valor, TipoAnimal, "
-                                         "IDListaCuentasKardex, Modificado, GuidCurativa, Tratamiento, IDSalidaKardex "
+                                         "IDListaCuentasKardex, Modificado, GuidCurativa, Tratamiento, IDSalidaKardex, IDCurativa "
                                          "FROM Curativa WHERE IDAnimal IS NULL")))
         return;
     t.paso(0, [&] {
@@ -66,7 +67,7 @@ void CGridCurativa::AlistarRejilla()
                                         grid::dbgSortedComboBox);
     });
     t.paso(0, [&] {
-        for (int i = 7; i <= 10; ++i)
+        for (int i = 7; i <= 11; ++i)
             g.Columns(i).setVisible(false);
         ensancharAEncabezados(g);
     });

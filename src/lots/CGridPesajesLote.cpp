@@ -80,7 +80,8 @@ int32_t CGridPesajesLote::loteAnfitrion() const
 
 QString CGridPesajesLote::ObtenerConsulta() const
 {
-    const QString campos = QStringLiteral("SELECT Fecha, IDAnimal, Peso, Edad, Modificado, GuidPesaje FROM Pesajes ");
+    // The key, hidden last, lets a row be changed or deleted whatever else it holds.
+    const QString campos = QStringLiteral("SELECT Fecha, IDAnimal, Peso, Edad, Modificado, GuidPesaje, IDPesaje FROM Pesajes ");
     return campos + (modo() == 1 ? QStringLiteral("WHERE IDAnimal = ? ORDER BY Fecha") : QStringLiteral("WHERE 1 = 0 ORDER BY Fecha"));
 }
 
@@ -123,6 +124,7 @@ void CGridPesajesLote::AlistarRejilla()
             columna(3, QStringLiteral("Edad"), grid::dbgCenter)->setLocked(true);
             g.Columns(QStringLiteral("Modificado")).setVisible(false);
             g.Columns(QStringLiteral("GuidPesaje")).setVisible(false);
+            g.Columns(QStringLiteral("IDPesaje")).setVisible(false);
             ensancharAEncabezados(g);
         }))
         return;

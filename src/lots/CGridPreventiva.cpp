@@ -33,9 +33,11 @@ void CGridPreventiva::AlistarRejilla()
 {
     grid::DataGrid& g = *datos();
     Trampa t(QStringLiteral("AlistarRejillaPreventiva"), Objeto);
-    // No stored row has no animal: the grid opens empty and shows the rows typed since.
+    // No stored row has no animal: the grid opens empty and shows the rows typed since. The
+    // key, hidden last, lets a row written in the grid be changed or deleted there.
     if (!enlazarGrilla(t, QStringLiteral("SELECT Fecha, IDAnimal, IDPreventiva, Valor, IDListaCuentasKardex, Modificado, "
-                                         "GuidPreventivaAplicada, IDSalidaKardex FROM PreventivaAplicada WHERE IDAnimal IS NULL")))
+                                         "GuidPreventivaAplicada, IDSalidaKardex, IDPreventivaAplicada FROM PreventivaAplicada "
+                                         "WHERE IDAnimal IS NULL")))
         return;
     auto columna = [&](int i, const QString& titulo, int ancho) -> grid::Column& {
         grid::Column& c = g.Columns(i);
@@ -67,7 +69,7 @@ void CGridPreventiva::AlistarRejilla()
                                         grid::dbgSortedComboBox);
     });
     t.paso(0, [&] {
-        for (const char* oculta : {"Modificado", "GuidPreventivaAplicada", "IDSalidaKardex"})
+        for (const char* oculta : {"Modificado", "GuidPreventivaAplicada", "IDSalidaKardex", "IDPreventivaAplicada"})
             g.Columns(QString::fromLatin1(oculta)).setVisible(false);
         ensancharAEncabezados(g);
     });

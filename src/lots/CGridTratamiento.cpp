@@ -41,10 +41,7 @@ void CGridTratamiento::setGrid(QWidget* grilla)
         if (!grdDatos_BeforeColUpdate(col))
             cancelar = true;
     }));
-    conectar(QObject::connect(g, &grid::DataGrid::ComboSelect, g, [this](int col) {
-        gComboSeleccionado = true;
-        alElegir(col);
-    }));
+    conectar(QObject::connect(g, &grid::DataGrid::ComboSelect, g, [] { gComboSeleccionado = true; }));
     conectar(QObject::connect(g, &grid::DataGrid::OnAddNew, g, [this] { grdDatos_OnAddNew(); }));
     conectar(QObject::connect(g, &grid::DataGrid::BeforeUpdate, g, [this](bool& cancelar) {
         if (!grdDatos_BeforeUpdate())
@@ -135,9 +132,10 @@ void CGridTratamiento::grdDatos_BeforeColEdit(int col, int tecla)
 
 bool CGridTratamiento::grdDatos_BeforeColUpdate(int col)
 {
-    // A value picked from a list needs no check.
+    // A value picked from a list needs no check; it is in the cell now.
     if (gComboSeleccionado) {
         gComboSeleccionado = false;
+        alElegir(col);
         return true;
     }
     bool aceptada = false;

@@ -39,7 +39,7 @@ protected:
     virtual void AlistarRejilla() = 0;
     // The check of a typed cell other than the date; false refuses it.
     virtual bool validarCelda(int col) = 0;
-    // A value picked from a list.
+    // A value picked from a list, once it is in its cell.
     virtual void alElegir(int col) {}
     // The row into the record, then the record's checks and the exit. The messages of every
     // failure; empty when the row may be written, the exit's id then in `salida`.

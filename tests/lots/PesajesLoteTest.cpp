@@ -1,12 +1,11 @@
 // The weighings grid of a lot: the lot "Ceba A" started on 1 January 2024 with entries at 60 days
 // of age on 1 January and at 70 days on 11 January, so its mean age on 21 January is 80 days.
 // The grid is driven as the user drives it, on a host with or without a lot of its own.
-#include "FincaPrueba.h"
+#include "RejillaAnfitrion.h"
 #include "RevisionDiseno.h"
 
 #include "data/basDatosListas.h"
 #include "lots/CGridPesajesLote.h"
-#include "lots/ILote.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
@@ -14,94 +13,26 @@
 #include "platform/grid/DataGrid.h"
 #include "platform/grid/ValueItems.h"
 
-#include <QVBoxLayout>
-
 using dialogs::Guion;
 
 namespace {
 
-class Anfitrion : public QWidget, public ILote {
-public:
-    Anfitrion()
-    {
-        auto* capa = new QVBoxLayout(this);
-        grilla = new grid::DataGrid(this);
-        grilla->setObjectName("grdDatos");
-        capa->addWidget(grilla);
-        resize(700, 300);
-    }
-    int IDLote() const override { return lote; }
-    int lote = 0;
-    grid::DataGrid* grilla;
-};
-
-class PesajesLoteTest : public FincaPrueba {
+class PesajesLoteTest : public RejillaAnfitrion {
 protected:
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
-        conexion()->ejecutar("INSERT INTO Lote (IDLote, Nombre, FechaInicio) VALUES (5, 'Ceba A', '2024-01-01 00:00:00'), "
-                             "(6, 'Ceba B', '2024-01-01 00:00:00')");
-        conexion()->ejecutar("INSERT INTO LoteEntrada (IDLote, Fecha, EdadEntrada) VALUES (5, '2024-01-01 00:00:00', 60), "
-                             "(5, '2024-01-11 00:00:00', 70)");
+        RejillaAnfitrion::SetUp();
+        ejecutar("INSERT INTO Lote (IDLote, Nombre, FechaInicio) VALUES (5, 'Ceba A', '2024-01-01 00:00:00'), "
+                 "(6, 'Ceba B', '2024-01-01 00:00:00')");
+        ejecutar("INSERT INTO LoteEntrada (IDLote, Fecha, EdadEntrada) VALUES (5, '2024-01-01 00:00:00', 60), "
+                 "(5, '2024-01-11 00:00:00', 70)");
     }
-    void TearDown() override
-    {
-        controlador.reset();
-        Guion::limpiar();
-        FincaPrueba::TearDown();
-    }
-    // The controller on a host with the lot given (0: none), as the grid factory hands it out.
-    grid::DataGrid& servir(int lote, int modo = 1)
-    {
-        anfitrion.lote = lote;
-        controlador = std::make_shared<CGridPesajesLote>();
-        controlador->setGrid(anfitrion.grilla);
-        controlador->setContext(&anfitrion);
-        if (modo != 1)
-            controlador->SetEditability(modo);
-        anfitrion.grilla->setAllowAddNew(true);
-        anfitrion.grilla->setAllowDelete(true);
-        return *anfitrion.grilla;
-    }
-    grid::DataGrid& g() { return *anfitrion.grilla; }
-    bool escribir(int col, const QString& texto)
-    {
-        return g().editarCelda(col, texto.at(0).unicode()) && g().terminarCelda(Variant(texto));
-    }
-    bool elegir(int col, const QString& texto)
-    {
-        if (!g().editarCelda(col))
-            return false;
-        g().seleccionarEnLista();
-        return g().terminarCelda(Variant(texto));
-    }
-    void filaNueva() { g().setRow(g().RecordCount()); }
-    void abandonar()
-    {
-        g().cancelarEdicion();
-        g().cancelarEdicion();
-    }
-    QDate fechaCelda()
-    {
-        const Variant v = g().Columns(0).Value();
-        return v.sinValor() ? QDate() : v.toDate().date();
-    }
-    qint64 contar(const QString& sql) { return conexion()->valorEscalar(sql).toLong(); }
-    QString ultimaPregunta()
-    {
-        const auto& todas = Guion::preguntas();
-        return todas.empty() ? QString() : todas.back().texto;
-    }
-
-    Anfitrion anfitrion;
-    std::shared_ptr<CGridPesajesLote> controlador;
+    CGridPesajesLote& pesajes(int lote) { return servir<CGridPesajesLote>(lote); }
 };
 
 TEST_F(PesajesLoteTest, SinLotePropioSeEligeElLoteYLaEdadSaleDeSusEntradas)
 {
-    servir(0);
+    pesajes(0);
     EXPECT_TRUE(g().Columns(1).Visible());
     EXPECT_EQ(g().Columns(1).Caption(), "Lote");
     EXPECT_EQ(g().Columns(2).Caption(), "Peso prom. animal");
@@ -131,9 +62,9 @@ TEST_F(PesajesLoteTest, SinLotePropioSeEligeElLoteYLaEdadSaleDeSusEntradas)
 
 TEST_F(PesajesLoteTest, ConLotePropioLaColumnaSeOcultaYLasFilasLoToman)
 {
-    conexion()->ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Edad) VALUES (5, '2024-01-25 00:00:00', 30, 84), "
+    ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Edad) VALUES (5, '2024-01-25 00:00:00', 30, 84), "
                          "(5, '2024-01-15 00:00:00', 22, 74), (6, '2024-01-15 00:00:00', 40, 90)");
-    servir(5);
+    CGridPesajesLote& c = pesajes(5);
     EXPECT_FALSE(g().Columns(1).Visible());
     ASSERT_EQ(g().RecordCount(), 2) << "only this lot's weighings";
     g().setRow(0);
@@ -147,9 +78,9 @@ TEST_F(PesajesLoteTest, ConLotePropioLaColumnaSeOcultaYLasFilasLoToman)
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Pesajes WHERE IDAnimal = 5"), 3);
 
     // Mode 0: an empty grid where new weighings are entered; mode 1 lists them again.
-    controlador->SetEditability(0);
+    c.SetEditability(0);
     EXPECT_EQ(g().RecordCount(), 0);
-    controlador->SetEditability(1);
+    c.SetEditability(1);
     EXPECT_EQ(g().RecordCount(), 3);
 }
 
@@ -163,7 +94,7 @@ TEST_F(PesajesLoteTest, FilasRehusadasPorSuRegistro)
         {"21/01/2024", "0", "El pesaje es inválido."},
         {"01/01/2099", "20", "La fecha no puede ser mayor a hoy"},
     };
-    servir(5);
+    pesajes(5);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.mensaje);
         filaNueva();
@@ -174,7 +105,7 @@ TEST_F(PesajesLoteTest, FilasRehusadasPorSuRegistro)
         abandonar();
     }
     // A closed lot at the date.
-    conexion()->ejecutar("UPDATE Lote SET FechaFin = '2024-01-20 00:00:00' WHERE IDLote = 5");
+    ejecutar("UPDATE Lote SET FechaFin = '2024-01-20 00:00:00' WHERE IDLote = 5");
     filaNueva();
     ASSERT_TRUE(escribir(0, "21/01/2024"));
     ASSERT_TRUE(escribir(2, "20"));
@@ -185,7 +116,7 @@ TEST_F(PesajesLoteTest, FilasRehusadasPorSuRegistro)
 
 TEST_F(PesajesLoteTest, LaFechaRecordadaDeLasFilasNuevas)
 {
-    servir(5);
+    pesajes(5);
     const QDate hoy = QDate::currentDate();
     ASSERT_TRUE(g().editarCelda(2, '2'));
     EXPECT_EQ(fechaCelda(), hoy) << "a new controller remembers today";
@@ -223,8 +154,8 @@ TEST_F(PesajesLoteTest, LaFechaRecordadaDeLasFilasNuevas)
 
 TEST_F(PesajesLoteTest, BorrarPreguntaYDejaSuRegistroDeBorrado)
 {
-    conexion()->ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Edad, GuidPesaje) VALUES (5, '2024-01-25 00:00:00', 30, 84, '{G-1}')");
-    servir(5);
+    ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Edad, GuidPesaje) VALUES (5, '2024-01-25 00:00:00', 30, 84, '{G-1}')");
+    pesajes(5);
     g().setRow(0);
     Guion::responder(dialogs::vbNo);
     EXPECT_FALSE(g().eliminarFila());
@@ -238,7 +169,7 @@ TEST_F(PesajesLoteTest, BorrarPreguntaYDejaSuRegistroDeBorrado)
 
 TEST_F(PesajesLoteTest, ElDisenoDeLaRejilla)
 {
-    servir(0);
+    pesajes(0);
     EXPECT_TRUE(disenoCorrecto(&anfitrion));
 }
 
