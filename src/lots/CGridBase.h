@@ -49,6 +49,8 @@ protected:
     // The first and the last steps of a layout: the grid emptied of its columns and bound to the
     // rows of the statement (steps 1 and 2); then its columns kept and the grid bound again.
     bool enlazarGrilla(Trampa& t, const QString& sql, const std::vector<Variant>& valores = {});
+    // The grid takes new rows and lets its rows be changed and deleted, whatever its host set.
+    void permitirEdicion();
     void conservarColumnas(Trampa& t, int paso);
 
 private:

@@ -71,6 +71,7 @@ void CGridCurativa::AlistarRejilla()
             g.Columns(i).setVisible(false);
         ensancharAEncabezados(g);
     });
+    permitirEdicion();
     conservarColumnas(t, 0);
 }
 

@@ -128,6 +128,7 @@ void CGridPesajesLote::AlistarRejilla()
             ensancharAEncabezados(g);
         }))
         return;
+    permitirEdicion();
     conservarColumnas(t, 0);
 }
 

@@ -73,6 +73,7 @@ void CGridPreventiva::AlistarRejilla()
             g.Columns(QString::fromLatin1(oculta)).setVisible(false);
         ensancharAEncabezados(g);
     });
+    permitirEdicion();
     conservarColumnas(t, 0);
 }
 
