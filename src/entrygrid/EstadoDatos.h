@@ -4,6 +4,7 @@
 // abortion data, the piglets picked, the last technician and member of a visit).
 #pragma once
 
+#include "lots/FechaFilaNueva.h"
 #include "platform/core/Variant.h"
 
 #include <QDate>
@@ -35,11 +36,9 @@ struct EstadoDatos {
     // Key that started the editing of column 0 of the current row (-1 after load and after each
     // date put into a new row; 32 is the space bar).
     int iTeclaInicioEdicion = -1;
-    // Date of the last row the row update accepted (today after load): the sticky date of new rows.
-    QDate dFechaUltimoRegistro;
-    // A new row begun in the date column waits for the key of its first edit to know whether it
-    // takes the sticky date.
-    bool bFechaPendiente = false;
+    // The date of the last row the row update accepted (today after load): the sticky date of
+    // new rows.
+    FechaFilaNueva fechaFila;
     // Milk-record dates found by the picks.
     QDate FechaOrdeno;
     QDate FechaUltimoControl;

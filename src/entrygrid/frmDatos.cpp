@@ -116,7 +116,7 @@ frmDatos::frmDatos(QWidget* padre) : QWidget(padre)
 frmDatos::~frmDatos()
 {
     // A row still being written when the window goes is not kept half-way.
-    m_accionFila.reset();
+    m_accionFila.terminar(false);
 }
 
 frmDatos* frmDatos::Instancia()
@@ -180,7 +180,7 @@ void frmDatos::Form_Load()
 {
     Trampa t(QStringLiteral("Form_Load"), Objeto);
     if (!t.paso(1, [&] {
-            m_estado.dFechaUltimoRegistro = Fecha::hoy().date();
+            m_estado.fechaFila.recordar(Fecha::hoy().date());
             m_estado.iTeclaInicioEdicion = -1;
         }))
         return;

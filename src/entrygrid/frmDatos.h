@@ -12,6 +12,7 @@
 #pragma once
 
 #include "entrygrid/EstadoDatos.h"
+#include "lots/AccionDeFila.h"
 #include "lots/ILote.h"
 #include "platform/db/Conexion.h"
 
@@ -151,8 +152,8 @@ private:
     void grdDatos_AfterInsert();
     void grdDatos_BeforeDelete(bool& cancel);
     void grdDatos_OnAddNew();
-    // The sticky date of a new row, once the key of its first edit is known (-1: not yet).
-    void fechaFilaNueva(int tecla);
+    // The sticky date of a new row (see FechaFilaNueva).
+    void fechaFilaNueva();
     void filaNuevaParto(Trampa& t);
     void grdDatos_UnboundColumnFetch(int marca, int col, Variant& valor);
     void grdDatos_LostFocus();
@@ -231,7 +232,7 @@ private:
 
     EstadoDatos m_estado;
     QPointer<frmConfirmarPassword> fConfirmPassword;
-    std::unique_ptr<AccionUsuario> m_accionFila;
+    AccionDeFila m_accionFila{QStringLiteral("frmDatos"), 9};
     // The column whose drop-down list was used, while its value reaches the cell.
     int m_colSeleccion = -1;
     // Grid events being handled: the kind is not laid out again in the middle of one (a check

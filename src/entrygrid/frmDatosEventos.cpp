@@ -176,7 +176,7 @@ bool frmDatos::esLista(int col) const
 
 bool frmDatos::ocupada() const
 {
-    return m_enEvento > 0 || m_accionFila || grdDatos->EditActive() || grdDatos->DataChanged();
+    return m_enEvento > 0 || m_accionFila.abierta() || grdDatos->EditActive() || grdDatos->DataChanged();
 }
 
 void frmDatos::enfocar()
@@ -187,15 +187,7 @@ void frmDatos::enfocar()
 
 void frmDatos::terminarAccionFila(bool escrita)
 {
-    if (!m_accionFila)
-        return;
-    std::unique_ptr<AccionUsuario> accion = std::move(m_accionFila);
-    if (!escrita) {
-        accion->deshacer();
-        return;
-    }
-    Trampa t(QStringLiteral("grdDatos_AfterUpdate"), Objeto);
-    accion->confirmar(t, 9);
+    m_accionFila.terminar(escrita);
 }
 
 // --- edit start and picks ----------------------------------------------------------------------
@@ -236,8 +228,8 @@ void frmDatos::grdDatos_BeforeColEdit(int col, int tecla, bool& cancel)
     });
     if (!cancel && col == 0)
         m_estado.iTeclaInicioEdicion = tecla;
-    if (m_estado.bFechaPendiente)
-        fechaFilaNueva(cancel || col != 0 ? 0 : tecla);
+    if (m_estado.fechaFila.edicion(*grdDatos, col, cancel ? 0 : tecla))
+        m_estado.iTeclaInicioEdicion = -1;
 }
 
 void frmDatos::grdDatos_ComboSelect(int col)
@@ -387,8 +379,7 @@ void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
     if (TieneGridExterno())
         return;
     // A write left open by an earlier failure is undone before this row's action begins.
-    terminarAccionFila(false);
-    m_accionFila = std::make_unique<AccionUsuario>();
+    m_accionFila.abrir();
     m_cerdaParaFicha = 0;
     Trampa t(QStringLiteral("grdDatos_BeforeUpdate"), Objeto);
     const QString kind = clave();
@@ -421,7 +412,7 @@ void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
         gFilaInvalida = false;
         terminarAccionFila(false);
     } else if (fecha(0).isValid()) {
-        m_estado.dFechaUltimoRegistro = fecha(0);
+        m_estado.fechaFila.recordar(fecha(0));
     }
     enfocar();
 }
@@ -492,8 +483,7 @@ void frmDatos::grdDatos_BeforeDelete(bool& cancel)
     const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
-    terminarAccionFila(false);
-    m_accionFila = std::make_unique<AccionUsuario>();
+    m_accionFila.abrir();
     const QString kind = clave();
     auto lapida = [this](int tabla, const QString& campoGuid) {
         QString guid = valor(campoGuid).toString();
@@ -528,7 +518,6 @@ void frmDatos::grdDatos_BeforeDelete(bool& cancel)
 void frmDatos::grdDatos_OnAddNew()
 {
     const EnEvento enEvento(m_enEvento);
-    m_estado.bFechaPendiente = false;
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_OnAddNew"), Objeto);
@@ -558,25 +547,15 @@ void frmDatos::grdDatos_OnAddNew()
             poner(QStringLiteral("Modificado"), Variant(Fecha::ahora()));
             poner(QStringLiteral("GuidUsuario"), Variant(basFunciones::GenerarGuid(false, true)));
         } else if (ReglasGrilla::llevaFechaFija(kind)) {
-            fechaFilaNueva(-1);
+            fechaFilaNueva();
         }
     });
 }
 
-void frmDatos::fechaFilaNueva(int tecla)
+void frmDatos::fechaFilaNueva()
 {
-    // The row's first edit decides: begun away from the date, or with the space bar in it, the
-    // row takes the date of the last row accepted; another key in the date leaves it to the user.
-    const int col = grdDatos->Col();
-    if (col == 0 && tecla < 0) {
-        m_estado.bFechaPendiente = true;
-        return;
-    }
-    m_estado.bFechaPendiente = false;
-    if (col == 0 && tecla != 32)
-        return;
-    poner(0, Variant(Fecha::crear(m_estado.dFechaUltimoRegistro)));
-    m_estado.iTeclaInicioEdicion = -1;
+    if (m_estado.fechaFila.filaNueva(*grdDatos))
+        m_estado.iTeclaInicioEdicion = -1;
 }
 
 void frmDatos::filaNuevaParto(Trampa& t)
@@ -584,7 +563,7 @@ void frmDatos::filaNuevaParto(Trampa& t)
     if (!t.paso(2, [] {}))
         return;
     if (!gRegistroGrabado) {
-        t.paso(2, [&] { fechaFilaNueva(-1); });
+        t.paso(2, [&] { fechaFilaNueva(); });
         return;
     }
     // Just after the animal window saved a sow: her expected farrowing (today when she has none)

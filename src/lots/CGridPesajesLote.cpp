@@ -21,7 +21,6 @@ namespace {
 const QString Objeto = QStringLiteral("CGridPesajesLote");
 constexpr int TablaPesajes = 102;
 constexpr int AnchoColumna = 1500;
-constexpr int TeclaEspacio = 32;
 // The farm file's number for a row refused as a duplicate.
 constexpr int FilaDuplicada = 3022;
 
@@ -33,7 +32,7 @@ QDate diaDe(const Variant& v)
 }
 } // namespace
 
-CGridPesajesLote::CGridPesajesLote() : CGridBase(1), m_fechaRecordada(Fecha::hoy().date()) {}
+CGridPesajesLote::CGridPesajesLote() : CGridRecargable(1), m_fecha(Fecha::hoy().date()) {}
 
 CGridPesajesLote::~CGridPesajesLote() = default;
 
@@ -56,20 +55,6 @@ void CGridPesajesLote::setGrid(QWidget* grilla)
             cancelar = true;
     }));
     conectar(QObject::connect(g, &grid::DataGrid::Error, g, [this](int numero, int& respuesta) { grdDatos_Error(numero, respuesta); }));
-}
-
-void CGridPesajesLote::setContext(QWidget* ventana)
-{
-    CGridBase::setContext(ventana);
-    if (datos())
-        AlistarRejilla();
-}
-
-void CGridPesajesLote::SetEditability(int modo)
-{
-    CGridBase::SetEditability(modo);
-    if (datos() && contexto())
-        AlistarRejilla();
 }
 
 int32_t CGridPesajesLote::loteAnfitrion() const
@@ -135,10 +120,8 @@ void CGridPesajesLote::AlistarRejilla()
 void CGridPesajesLote::grdDatos_BeforeColEdit(int col, int tecla)
 {
     grid::DataGrid& g = *datos();
-    m_ultimaTecla = tecla;
     g.Columns(QStringLiteral("Modificado")).setValue(Variant(Fecha::ahora()));
-    if (m_fechaPendiente)
-        fechaFilaNueva(col == 0 ? tecla : 0);
+    m_fecha.edicion(g, col, tecla);
 }
 
 void CGridPesajesLote::grdDatos_BeforeColUpdate(int col)
@@ -153,7 +136,7 @@ void CGridPesajesLote::grdDatos_BeforeColUpdate(int col)
             CLote registro;
             g.Columns(3).setValue(Variant(registro.ObtenerEdadPromedioEnFecha(idLote, dia)));
             if (dia.isValid())
-                m_fechaRecordada = dia;
+                m_fecha.recordar(dia);
         });
     }
     gComboSeleccionado = false;
@@ -167,24 +150,7 @@ void CGridPesajesLote::grdDatos_OnAddNew()
     if (idLote > 0)
         g.Columns(1).setValue(Variant(idLote));
     g.Columns(QStringLiteral("GuidPesaje")).setValue(Variant(basFunciones::GenerarGuid(false, true)));
-    m_fechaPendiente = false;
-    fechaFilaNueva(-1);
-}
-
-void CGridPesajesLote::fechaFilaNueva(int tecla)
-{
-    // The grid tells the key of a row's first edit after the row begins: in the date column the
-    // date waits for it. Begun elsewhere, or with the space bar in the date, the row takes the
-    // remembered date; another key leaves the date to the user.
-    grid::DataGrid& g = *datos();
-    if (g.Col() == 0 && tecla < 0) {
-        m_fechaPendiente = true;
-        return;
-    }
-    m_fechaPendiente = false;
-    if (g.Col() != 0 || tecla == TeclaEspacio)
-        g.Columns(0).setValue(Variant(Fecha::crear(m_fechaRecordada)));
-    m_ultimaTecla = -1;
+    m_fecha.filaNueva(g);
 }
 
 void CGridPesajesLote::CargarPesaje()
@@ -238,6 +204,6 @@ void CGridPesajesLote::grdDatos_Error(int, int& respuesta)
         // refuses as a second one of the day is told.
         if (datos()->ultimoNumeroError() == FilaDuplicada)
             dialogs::MsgBox(QStringLiteral("Ya existe un pesaje en la misma fecha."), dialogs::vbOKOnly);
-        m_fechaRecordada = Fecha::hoy().date();
+        m_fecha.recordar(Fecha::hoy().date());
     });
 }

@@ -6,40 +6,35 @@
 // deletion record.
 #pragma once
 
-#include "lots/CGridBase.h"
+#include "lots/CGridRecargable.h"
+#include "lots/FechaFilaNueva.h"
 
 #include <QDate>
 #include <memory>
 
 class CPesaje;
 
-class CGridPesajesLote : public CGridBase {
+class CGridPesajesLote : public CGridRecargable {
 public:
     CGridPesajesLote();
     ~CGridPesajesLote() override;
 
     void setGrid(QWidget* grilla) override;
-    void setContext(QWidget* ventana) override;
-    void SetEditability(int modo) override;
 
     // The rows shown: the host lot's weighings by date in mode 1, none otherwise.
     QString ObtenerConsulta() const;
 
 private:
-    void AlistarRejilla();
+    void AlistarRejilla() override;
     void CargarPesaje();
     int32_t loteAnfitrion() const;
     void grdDatos_BeforeColEdit(int col, int tecla);
     void grdDatos_BeforeColUpdate(int col);
     void grdDatos_OnAddNew();
-    void fechaFilaNueva(int tecla);
     bool grdDatos_BeforeUpdate();
     bool grdDatos_BeforeDelete();
     void grdDatos_Error(int numero, int& respuesta);
 
-    QDate m_fechaRecordada;
-    int m_ultimaTecla = 0;
-    // A new row begun in the date column waits for its first key.
-    bool m_fechaPendiente = false;
+    FechaFilaNueva m_fecha;
     std::unique_ptr<CPesaje> m_pesaje;
 };

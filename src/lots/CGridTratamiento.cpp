@@ -18,13 +18,12 @@
 #include "platform/grid/ValueItems.h"
 
 namespace {
-constexpr int TeclaEspacio = 32;
 const QString Modificado = QStringLiteral("Modificado");
 } // namespace
 
 CGridTratamiento::CGridTratamiento(Ficha ficha)
-    : CGridBase(0), m_login(std::make_shared<CLoginInterno>()), m_ficha(std::move(ficha)),
-      m_fechaRecordada(Fecha::hoy().date())
+    : CGridRecargable(0), m_login(std::make_shared<CLoginInterno>()), m_ficha(std::move(ficha)),
+      m_fecha(Fecha::hoy().date()), m_accion(m_ficha.objeto, 1)
 {
 }
 
@@ -47,27 +46,13 @@ void CGridTratamiento::setGrid(QWidget* grilla)
         if (!grdDatos_BeforeUpdate())
             cancelar = true;
     }));
-    conectar(QObject::connect(g, &grid::DataGrid::AfterUpdate, g, [this] { terminarAccion(true); }));
+    conectar(QObject::connect(g, &grid::DataGrid::AfterUpdate, g, [this] { m_accion.terminar(true); }));
     conectar(QObject::connect(g, &grid::DataGrid::BeforeDelete, g, [this](bool& cancelar) {
         if (!grdDatos_BeforeDelete())
             cancelar = true;
     }));
-    conectar(QObject::connect(g, &grid::DataGrid::AfterDelete, g, [this] { terminarAccion(true); }));
+    conectar(QObject::connect(g, &grid::DataGrid::AfterDelete, g, [this] { m_accion.terminar(true); }));
     conectar(QObject::connect(g, &grid::DataGrid::Error, g, [this](int numero, int& respuesta) { grdDatos_Error(numero, respuesta); }));
-}
-
-void CGridTratamiento::setContext(QWidget* ventana)
-{
-    CGridBase::setContext(ventana);
-    if (datos())
-        AlistarRejilla();
-}
-
-void CGridTratamiento::SetEditability(int modo)
-{
-    CGridBase::SetEditability(modo);
-    if (datos() && contexto())
-        AlistarRejilla();
 }
 
 int32_t CGridTratamiento::entero(int col) const
@@ -118,16 +103,14 @@ bool CGridTratamiento::validarFecha()
         return false;
     }
     cargarAnimales();
-    m_fechaRecordada = dia;
+    m_fecha.recordar(dia);
     return true;
 }
 
 void CGridTratamiento::grdDatos_BeforeColEdit(int col, int tecla)
 {
-    m_ultimaTecla = tecla;
     datos()->Columns(Modificado).setValue(Variant(Fecha::ahora()));
-    if (m_fechaPendiente)
-        fechaFilaNueva(col == 0 ? tecla : 0);
+    m_fecha.edicion(*datos(), col, tecla);
 }
 
 bool CGridTratamiento::grdDatos_BeforeColUpdate(int col)
@@ -149,44 +132,12 @@ void CGridTratamiento::grdDatos_OnAddNew()
     grid::DataGrid& g = *datos();
     g.Columns(Modificado).setValue(Variant(Fecha::ahora()));
     g.Columns(m_ficha.columnaGuid).setValue(Variant(basFunciones::GenerarGuid(false, true)));
-    m_fechaPendiente = false;
-    fechaFilaNueva(-1);
-}
-
-void CGridTratamiento::fechaFilaNueva(int tecla)
-{
-    // The grid tells the key of a row's first edit after the row begins: in the date column the
-    // date waits for it. Begun elsewhere, or with the space bar in the date, the row takes the
-    // remembered date; another key, or the mouse, leaves the date to the user.
-    grid::DataGrid& g = *datos();
-    if (g.Col() == 0 && tecla < 0) {
-        m_fechaPendiente = true;
-        return;
-    }
-    m_fechaPendiente = false;
-    if (g.Col() != 0 || tecla == TeclaEspacio) {
-        g.Columns(0).setValue(Variant(Fecha::crear(m_fechaRecordada)));
-        m_ultimaTecla = -1;
-    }
-}
-
-void CGridTratamiento::terminarAccion(bool escrita)
-{
-    if (!m_accion)
-        return;
-    std::unique_ptr<AccionUsuario> accion = std::move(m_accion);
-    if (!escrita) {
-        accion->deshacer();
-        return;
-    }
-    Trampa t(QStringLiteral("grdDatos_AfterUpdate"), m_ficha.objeto);
-    accion->confirmar(t, 1);
+    m_fecha.filaNueva(g);
 }
 
 bool CGridTratamiento::grdDatos_BeforeUpdate()
 {
-    terminarAccion(false);
-    m_accion = std::make_unique<AccionUsuario>();
+    m_accion.abrir();
     CKardexSalida salida;
     QString mensaje;
     try {
@@ -196,7 +147,7 @@ bool CGridTratamiento::grdDatos_BeforeUpdate()
         mensaje = e.descripcion();
     }
     if (!mensaje.isEmpty() || AccionUsuario::abandonada()) {
-        terminarAccion(false);
+        m_accion.terminar(false);
         if (!mensaje.isEmpty())
             dialogs::MsgBox(mensaje, dialogs::vbInformation);
         return false;
@@ -208,7 +159,7 @@ bool CGridTratamiento::grdDatos_BeforeUpdate()
 
 bool CGridTratamiento::grdDatos_BeforeDelete()
 {
-    terminarAccion(false);
+    m_accion.terminar(false);
     try {
         grid::DataGrid& g = *datos();
         CKardexSalida salida;
@@ -223,10 +174,10 @@ bool CGridTratamiento::grdDatos_BeforeDelete()
                             dialogs::vbYesNo)
             != dialogs::vbYes)
             return false;
-        m_accion = std::make_unique<AccionUsuario>();
+        m_accion.abrir();
         QString error;
         if (!SalidaTratamiento::eliminar(idSalida, error)) {
-            terminarAccion(false);
+            m_accion.terminar(false);
             dialogs::MsgBox(error, dialogs::vbInformation);
             return false;
         }
@@ -234,7 +185,7 @@ bool CGridTratamiento::grdDatos_BeforeDelete()
         basFunciones::RegistrarEliminado(m_ficha.tablaSincronizacion, guid, 0);
         return true;
     } catch (const ErrorEjecucion&) {
-        terminarAccion(false);
+        m_accion.terminar(false);
         return false;
     }
 }
@@ -243,7 +194,7 @@ void CGridTratamiento::grdDatos_Error(int, int& respuesta)
 {
     respuesta = 0;
     // The row or the deletion did not reach the farm file: its exit goes too.
-    terminarAccion(false);
+    m_accion.terminar(false);
     // A value the cell cannot take is already given up by the grid.
-    m_fechaRecordada = Fecha::hoy().date();
+    m_fecha.recordar(Fecha::hoy().date());
 }

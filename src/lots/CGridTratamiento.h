@@ -8,22 +8,21 @@
 // exit with it, each after its deletion record.
 #pragma once
 
-#include "lots/CGridBase.h"
+#include "lots/CGridRecargable.h"
+#include "lots/AccionDeFila.h"
+#include "lots/FechaFilaNueva.h"
 
 #include <QDate>
 #include <memory>
 
-class AccionUsuario;
 class CKardexSalida;
 class CLoginInterno;
 
-class CGridTratamiento : public CGridBase {
+class CGridTratamiento : public CGridRecargable {
 public:
     ~CGridTratamiento() override;
 
     void setGrid(QWidget* grilla) override;
-    void setContext(QWidget* ventana) override;
-    void SetEditability(int modo) override;
 
 protected:
     // What tells the two grids apart in the shared steps.
@@ -36,7 +35,6 @@ protected:
     };
     explicit CGridTratamiento(Ficha ficha);
 
-    virtual void AlistarRejilla() = 0;
     // The check of a typed cell other than the date; false refuses it.
     virtual bool validarCelda(int col) = 0;
     // A value picked from a list, once it is in its cell.
@@ -63,15 +61,10 @@ private:
     void grdDatos_BeforeColEdit(int col, int tecla);
     bool grdDatos_BeforeColUpdate(int col);
     void grdDatos_OnAddNew();
-    void fechaFilaNueva(int tecla);
     bool grdDatos_BeforeUpdate();
     bool grdDatos_BeforeDelete();
     void grdDatos_Error(int numero, int& respuesta);
-    // Ends the row's or the deletion's action: kept when the grid wrote, undone otherwise.
-    void terminarAccion(bool escrita);
 
-    QDate m_fechaRecordada;
-    int m_ultimaTecla = 0;
-    bool m_fechaPendiente = false;
-    std::unique_ptr<AccionUsuario> m_accion;
+    FechaFilaNueva m_fecha;
+    AccionDeFila m_accion;
 };

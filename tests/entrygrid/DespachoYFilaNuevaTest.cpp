@@ -61,14 +61,6 @@ protected:
     }
 };
 
-class ControladorPrueba : public IGrid {
-public:
-    void setContext(QWidget* v) override { contextos << v; }
-    void setGrid(QWidget*) override {}
-    void SetEditability(int) override {}
-    QList<QWidget*> contextos;
-};
-
 TEST_F(Despacho, LaBarraDeVentasDeLecheSoloEnSuPestana)
 {
     frmDatos& f = abrir("Mercado", "Comercio Leche");
