@@ -600,11 +600,16 @@ void frmDatos::grdDatos_UnboundColumnFetch(int marca, int col, Variant& resultad
     Trampa t(QStringLiteral("grdDatos_UnboundColumnFetch"), Objeto);
     const QString kind = clave();
     ColumnasCalculadas::Campos fila;
-    // A bookmark the clone cannot take leaves it where it stood.
-    try {
-        m_estado.oRsClon->setBookmark(marca);
-    } catch (const ErrorEjecucion&) {
-    }
+    if (!t.paso(1, [&] {
+            // A bookmark the clone cannot take leaves it where it stood.
+            try {
+                m_estado.oRsClon->setBookmark(marca);
+            } catch (const ErrorEjecucion& e) {
+                if (e.numero() != NumError::BookmarkInvalido)
+                    throw;
+            }
+        }))
+        return;
     if (!t.paso(1, [&] {
             db::Recordset& rs = *m_estado.oRsClon;
             fila.reserve(static_cast<size_t>(rs.FieldsCount()));

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 using dialogs::Guion;
@@ -127,6 +128,30 @@ TEST_F(Despacho, UnControladorRetenidoSirveCualquierPestanaHastaQueOtroAbridorLo
     f.abrirPestana("Calores", "Calores y servicios");
     EXPECT_EQ(f.estado().oGrid, nullptr);
     EXPECT_EQ(grilla().Columns(1).Caption(), "ID Hembra");
+}
+
+TEST_F(Despacho, TrasLaPestanaDeUsuariosPerderElFocoYaNoRecarga)
+{
+    frmDatos& f = abrir("Calores");
+    f.show();
+    QApplication::processEvents();
+    // Leaving the grid lays the tab out again: a column taken away comes back.
+    auto perderFoco = [&] {
+        f.cmdCancel->setFocus();
+        emit f.grdDatos->LostFocus();
+        QApplication::processEvents();
+    };
+    grilla().ColumnsRemove(5);
+    perderFoco();
+    EXPECT_EQ(grilla().ColumnsCount(), 6);
+    // Once the users' tab was shown, never again in this window.
+    f.tabDatos->TabsAdd("Usuarios", "Usuarios Kárdex");
+    f.tabDatos->setSelectedIndex(1);
+    f.tabDatos->setSelectedIndex(0);
+    ASSERT_EQ(grilla().ColumnsCount(), 6);
+    grilla().ColumnsRemove(5);
+    perderFoco();
+    EXPECT_EQ(grilla().ColumnsCount(), 5);
 }
 
 TEST_F(Despacho, UnRegistroDeAnimalRecienGrabadoPideLaRejillaDePartos)
