@@ -54,6 +54,7 @@ void CGridPesajesLote::setGrid(QWidget* grilla)
         if (!grdDatos_BeforeDelete())
             cancelar = true;
     }));
+    conectar(QObject::connect(g, &grid::DataGrid::AfterDelete, g, [this] { m_accion.terminar(true); }));
     conectar(QObject::connect(g, &grid::DataGrid::Error, g, [this](int numero, int& respuesta) { grdDatos_Error(numero, respuesta); }));
 }
 
@@ -188,9 +189,11 @@ bool CGridPesajesLote::grdDatos_BeforeDelete()
         if (dialogs::MsgBox(QStringLiteral("¿Está seguro que desea eliminar este pesaje?"), dialogs::vbYesNo) != dialogs::vbYes)
             return false;
         QString guid = datos()->Columns(QStringLiteral("GuidPesaje")).Value().toString();
+        m_accion.abrir();
         basFunciones::RegistrarEliminado(TablaPesajes, guid, 0);
         return true;
     } catch (const ErrorEjecucion&) {
+        m_accion.terminar(false);
         return false;
     }
 }
@@ -198,6 +201,8 @@ bool CGridPesajesLote::grdDatos_BeforeDelete()
 void CGridPesajesLote::grdDatos_Error(int, int& respuesta)
 {
     Trampa t(QStringLiteral("IGrid_Error"), Objeto);
+    // A deletion the farm file refused takes its deletion record back.
+    m_accion.terminar(false);
     t.paso(1, [&] {
         respuesta = 0;
         // A value the cell cannot take is already given up by the grid; a row the farm file

@@ -3,9 +3,10 @@
 // one animal and the lot's mean age at the date, worked out from its entries. New rows take the
 // host's lot, a stamp, a GUID and the date of the last row whose date or lot changed; each row is
 // checked by the weighing record before the grid writes it; a deletion is asked and leaves its
-// deletion record.
+// deletion record, both in one action.
 #pragma once
 
+#include "lots/AccionDeFila.h"
 #include "lots/CGridRecargable.h"
 #include "lots/FechaFilaNueva.h"
 
@@ -36,5 +37,7 @@ private:
     void grdDatos_Error(int numero, int& respuesta);
 
     FechaFilaNueva m_fecha;
+    // A deletion and its deletion record land together.
+    AccionDeFila m_accion{QStringLiteral("CGridPesajesLote"), 1};
     std::unique_ptr<CPesaje> m_pesaje;
 };

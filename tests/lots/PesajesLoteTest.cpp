@@ -165,6 +165,16 @@ TEST_F(PesajesLoteTest, BorrarPreguntaYDejaSuRegistroDeBorrado)
     EXPECT_TRUE(g().eliminarFila());
     EXPECT_EQ(contar("SELECT COUNT(*) FROM Pesajes"), 0);
     EXPECT_EQ(contar("SELECT COUNT(*) FROM RegistroEliminado WHERE NombreTabla = 'Pesajes' AND GuidRegistro = '{G-1}'"), 1);
+
+    // A deletion the farm file refuses leaves no deletion record behind.
+    ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso, Edad, GuidPesaje) VALUES (5, '2024-01-26 00:00:00', 31, 85, '{G-2}')");
+    ejecutar("CREATE TRIGGER guardar BEFORE DELETE ON Pesajes BEGIN SELECT RAISE(ABORT, 'guardado'); END");
+    pesajes(5);
+    g().setRow(0);
+    Guion::responder(dialogs::vbYes);
+    EXPECT_FALSE(g().eliminarFila());
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM Pesajes"), 1);
+    EXPECT_EQ(contar("SELECT COUNT(*) FROM RegistroEliminado WHERE GuidRegistro = '{G-2}'"), 0);
 }
 
 TEST_F(PesajesLoteTest, ElDisenoDeLaRejilla)
