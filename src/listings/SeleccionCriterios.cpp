@@ -113,12 +113,7 @@ bool cumpleConjunto(const Conjunto& c, int32_t id)
 
 class Evaluacion {
 public:
-    Evaluacion(db::Conexion& c, int tipoConexion) : m_c(c), m_tipo(tipoConexion)
-    {
-        // The ids are read once: every pass walks them all, also those an earlier pass removed.
-        for (const auto& f : m_c.consultar(QStringLiteral("SELECT IDAnimal FROM Incluidos")).filas)
-            m_ids.push_back(f[0].sinValor() ? 0 : static_cast<int32_t>(f[0].toLong()));
-    }
+    Evaluacion(db::Conexion& c, int tipoConexion) : m_c(c), m_tipo(tipoConexion) {}
 
     void lista(const Criterio& k, const QString& matcher)
     {
@@ -131,7 +126,10 @@ public:
         if (!e.porId && !e.conjunto)
             return sinEvaluar(k);
         Trampa t(QStringLiteral("ConfirmarLotesPorFuncion"), Objeto);
-        if (!t.paso(1, [&] { marcarTodos(gInvertirSeleccion); }))
+        if (!t.paso(1, [&] {
+                leerIds();
+                marcarTodos(gInvertirSeleccion);
+            }))
             return;
         for (const QString& v : valores) {
             if (e.conjunto) {
@@ -188,7 +186,10 @@ public:
                 cumple = [n](double v) { return v > n; };
             }
             // The ids within the bounds remain whether or not the selection is inverted.
-            if (!t.paso(1, [&] { marcarTodos(false); }))
+            if (!t.paso(1, [&] {
+                    leerIds();
+                    marcarTodos(false);
+                }))
                 return;
             for (int32_t id : m_ids) {
                 double v = 0;
@@ -207,6 +208,15 @@ public:
     }
 
 private:
+    // The ids a pass walks: those still selected (an id an earlier pass removed can change
+    // nothing, so it is not measured or asked about again).
+    void leerIds()
+    {
+        m_ids.clear();
+        for (const auto& f : m_c.consultar(QStringLiteral("SELECT DISTINCT IDAnimal FROM Incluidos")).filas)
+            m_ids.push_back(f[0].sinValor() ? 0 : static_cast<int32_t>(f[0].toLong()));
+    }
+
     void marcarTodos(bool marca) { m_c.ejecutar(QStringLiteral("UPDATE Incluidos SET Confirmado = ?"), {marca ? -1 : 0}); }
 
     void confirmar(int32_t id, bool marca)
