@@ -46,16 +46,17 @@ TEST_F(EvaluacionCriteriosTest, CadaCriterioSoloJuntosInvertidoYConCotas)
         {"categoria en minusculas", {lista("Poblacion", "Categoría", "macho ceba")}, ""},
         // Groups on 15 March: begun that day counts (lot 3), ended that day does not (lot 2).
         {"grupo", {lista("Poblacion", "Grupo", "Cuarentena")}, "1 3"},
-        {"otro grupo", {lista("Poblacion", "Grupo", "Venta")}, "2 4"},
+        {"otro grupo, uno que termina al dia siguiente", {lista("Poblacion", "Grupo", "Venta")}, "2 4 5"},
         {"grupo inexistente", {lista("Poblacion", "Grupo", "Nadie")}, ""},
-        // Installations on 15 March: a shed holds its pens; a stay ended that day does not count.
+        // Installations on 15 March: a shed holds its pens; a stay ended that day does not count,
+        // one ended the next day does.
         {"galpon por identificacion", {lista("Praderas", "Identificación Pradera", "GN-GA")}, "1"},
-        {"galpon por nombre", {lista("Praderas", "Identificación Pradera", "Galpon B")}, "2"},
-        {"granja", {lista("Praderas", "Identificación Pradera", "GN")}, "1 2"},
+        {"galpon por nombre", {lista("Praderas", "Identificación Pradera", "Galpon B")}, "2 4"},
+        {"granja", {lista("Praderas", "Identificación Pradera", "GN")}, "1 2 4"},
         {"entradas a instalaciones", {lista("Praderas", "Identificación Pradera", "GN-GA")}, "1 2", false, 39},
         {"salidas de instalaciones", {lista("Praderas", "Identificación Pradera", "GN-GA")}, "2", false, 40},
-        {"entradas el ultimo dia", {lista("Praderas", "Identificación Pradera", "Galpon B")}, "2 3", false, 39},
-        {"registrador de la granja", {lista("Praderas", "DispositivoITH", "IMEI-A")}, "1 2"},
+        {"entradas el ultimo dia", {lista("Praderas", "Identificación Pradera", "Galpon B")}, "2 3 4", false, 39},
+        {"registrador de la granja", {lista("Praderas", "DispositivoITH", "IMEI-A")}, "1 2 4"},
         {"registrador del corral", {lista("Praderas", "DispositivoITH", "IMEI-B")}, "1"},
         {"registrador de otro tipo", {lista("Praderas", "DispositivoITH", "IMEI-C")}, ""},
         // Origins: an entry's, else the lot's own; destinations and motives from the movements.
@@ -122,7 +123,7 @@ TEST_F(EvaluacionCriteriosTest, CadaLoteSoloRespondeComoLaSeleccion)
         const char* esperado;
     } casos[] = {
         {"LocalizaLoteEnRaza", "Landrace", "1 2"},     {"LocalizaAnimalEnGrupo", "Cuarentena", "1 3"},
-        {"LocalizaLoteConColor", "Rojo", "1 4"},       {"LocalizaAnimalEnPotrero", "GN", "1 2"},
+        {"LocalizaLoteConColor", "Rojo", "1 4"},       {"LocalizaAnimalEnPotrero", "GN", "1 2 4"},
         {"LocalizaLoteEnOrigen", "Granja Este", "1 3"}, {"CurativaAplicadaPorElemento", "Ivermectina", "1 2"},
         {"LocalizaLoteCategoria", "Macho Lactante", "5"},
     };

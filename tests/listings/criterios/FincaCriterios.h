@@ -11,11 +11,11 @@
 //   5    (no row of its own: every attribute empty, no entries)                               0
 //
 //   groups: Cuarentena: lot 1 from 1 Mar (open), lot 2 1 Jan to 15 Mar, lot 3 from 15 Mar, lot 4
-//   from 16 Mar; Venta: lot 2 from 1 Feb, lot 4 1 Jan to 20 Mar.
+//   from 16 Mar; Venta: lot 2 from 1 Feb, lot 4 1 Jan to 20 Mar, lot 5 1 Jan to 16 Mar.
 //   installations: farm "Granja Norte" (GN, logger IMEI-A) > shed "Galpon A" (GN-GA) > pen
 //   "Corral 1" (GN-GA-C1, logger IMEI-B); farm > shed "Galpon B" (GN-GB). Stays: lot 1 in Corral 1
 //   from 1 Feb (open); lot 2 in Galpon A 10 Jan to 15 Mar, then in Galpon B from 15 Mar; lot 3 in
-//   Galpon B from 31 Mar. IMEI-C is a logger of another device type.
+//   Galpon B from 31 Mar; lot 4 in Galpon B 1 Mar to 16 Mar. IMEI-C is a logger of another device type.
 //   entries: lot 1 on 5 Jan (Compra, 100 kg), lot 2 on 10 Jan (Nacimiento, 200 kg), lot 3 on 1 Feb
 //   (Compra, 300 kg), lot 4 on 10 Mar (no motive, 50 kg).
 //   exits: lot 1 on 1 Mar (Venta, to Matadero, 90 kg), lot 2 on 20 Mar (Transferencia, to Granja Este).
@@ -75,7 +75,8 @@ INSERT INTO ListaGrupo (IDGrupo, Descripcion) VALUES (1, 'Cuarentena'), (2, 'Ven
 INSERT INTO Grupos (IDGrupo, IDAnimal, FechaEntrada, FechaSalida) VALUES
   (1, 1, '2024-03-01 00:00:00', NULL), (1, 2, '2024-01-01 00:00:00', '2024-03-15 00:00:00'),
   (1, 3, '2024-03-15 08:00:00', NULL), (1, 4, '2024-03-16 00:00:00', NULL),
-  (2, 2, '2024-02-01 00:00:00', NULL), (2, 4, '2024-01-01 00:00:00', '2024-03-20 00:00:00');
+  (2, 2, '2024-02-01 00:00:00', NULL), (2, 4, '2024-01-01 00:00:00', '2024-03-20 00:00:00'),
+  (2, 5, '2024-01-01 00:00:00', '2024-03-16 00:00:00');
 INSERT INTO TolvaneDispositivo (IDTolvaneDispositivo, Imei, TipoDispositivo) VALUES
   (100, 'IMEI-A', 6), (101, 'IMEI-B', 6), (102, 'IMEI-C', 5);
 INSERT INTO Potreros (IDPotrero, Nombre, IDNombreCompuesto, TipoInstalacion, IDPotreroPadre, IDDispositivoITH) VALUES
@@ -83,7 +84,8 @@ INSERT INTO Potreros (IDPotrero, Nombre, IDNombreCompuesto, TipoInstalacion, IDP
   (12, 'Corral 1', 'GN-GA-C1', 3, 11, 101), (13, 'Galpon B', 'GN-GB', 2, 10, NULL);
 INSERT INTO Pastoreo (IDPotrero, IDAnimal, FechaEntrada, FechaSalida) VALUES
   (12, 1, '2024-02-01 00:00:00', NULL), (11, 2, '2024-01-10 00:00:00', '2024-03-15 00:00:00'),
-  (13, 2, '2024-03-15 00:00:00', NULL), (13, 3, '2024-03-31 00:00:00', NULL);
+  (13, 2, '2024-03-15 00:00:00', NULL), (13, 3, '2024-03-31 00:00:00', NULL),
+  (13, 4, '2024-03-01 00:00:00', '2024-03-16 00:00:00');
 INSERT INTO LoteEntrada (IDLote, Fecha, EdadEntrada, PesoEntrada, IDMotivoEntrada, IDOrigen) VALUES
   (1, '2024-01-05 00:00:00', 20, 100, 1, 2), (2, '2024-01-10 00:00:00', 30, 200, 2, 1),
   (3, '2024-02-01 00:00:00', 60, 300, 1, NULL), (4, '2024-03-10 00:00:00', 1, 50, NULL, NULL);
