@@ -200,3 +200,22 @@ TEST_F(EvaluacionCriteriosTest, UnaFuenteQueNoEsDeLasTresNoSeEvalua)
 }
 
 } // namespace
+
+namespace {
+
+// A criterion whose statement fails goes to the handler under its pass; answered with ignore, no
+// id meets that value, and the other criteria are still applied.
+TEST_F(EvaluacionCriteriosTest, UnCriterioQueFallaIgnoradoNoDejaNingunId)
+{
+    cargarLotes();
+    criterios({lista("Poblacion", "Color", "Rojo"), lista("Poblacion", "Raza", "Landrace")});
+    conexion()->ejecutar("DROP TABLE RazaAnimales");
+    dialogs::Guion::responder(dialogs::vbIgnore);
+    SeleccionCriterios::GenerarSeleccionados(1);
+    EXPECT_EQ(incluidos(), "");
+    EXPECT_EQ(dialogs::Guion::preguntas().size(), 1u);
+    EXPECT_EQ(unidos("SELECT Procedimiento || ' ' || Objeto FROM RegistroErrores"),
+              "ConfirmarLotesPorFuncion CPersonalizado");
+}
+
+} // namespace
