@@ -145,6 +145,25 @@ TEST_P(ListadosCerdas, LasFilasDeLaPaginaSonLasCalculadasAMano)
     EXPECT_EQ(totales.size(), filas().value(0).split(" | ").size() - 1) << "one per shown column";
 }
 
+TEST_P(ListadosCerdas, LaIdentificacionAlternaVaTrasLaPrimeraColumna)
+{
+    const CasoListado& c = GetParam();
+    correr(c.numero, QDate(2026, 6, 30), c.periodo ? QDate(2026, 4, 1) : QDate(), true);
+    const QStringList con = filas();
+    const QStringList sin = referencia(c.referencia);
+    ASSERT_EQ(con.size(), sin.size());
+    for (int i = 0; i < con.size(); ++i) {
+        // The same row with the alternate identification as its second cell.
+        QStringList esperada = sin[i].split(" | ");
+        esperada.insert(2, "ALT-" + QString::number(esperada[0].mid(6, 12).toInt()));
+        EXPECT_EQ(con[i].split(" | "), esperada);
+    }
+    const auto p = pagina();
+    EXPECT_EQ(p.textos("th").count("Ident. Alterna"), 2) << "in the data and the totals header";
+    QStringList totales = p.atributos("th", "id");
+    EXPECT_EQ(totales.size(), sin.value(0).split(" | ").size() - 1) << "the column numbers do not move";
+}
+
 TEST_P(ListadosCerdas, AntesDelHatoLaPaginaNoTieneDatos)
 {
     // On 31 Dec 2021 no animal of the herd was born yet, and no service or fostering happened.
