@@ -164,35 +164,34 @@ void escribir(const Pagina& p)
         return true;
     };
 
+    // A row's lines are written in one go: the page holds the same lines, and a big listing
+    // does not pay a write for every cell.
+    const QString finLinea = QStringLiteral("\r\n");
+    const QString atributosFila = basListados::AtributosFilaHtml();
     auto filaDatos = [&](size_t f) {
         const auto& fila = filas.filas[f];
         const auto clave = [&](const Variant& v) {
             return p.claveTalCual ? basListados::TextoDato(v.sinValor() ? QString() : v.toString()) : clave12(v);
         };
-        QString apertura = QStringLiteral("<TR>");
+        QString texto = QStringLiteral("<TR>");
         if (!p.prefijoId.isEmpty()) {
             const QString sufijo = p.sufijoId ? p.sufijoId(fila) : QString();
-            apertura = "<TR id='" + p.prefijoId + clave(fila.empty() ? Variant() : fila[0]) + sufijo + "'"
-                       + basListados::AtributosFilaHtml() + ">";
+            texto = "<TR id='" + p.prefijoId + clave(fila.empty() ? Variant() : fila[0]) + sufijo + "'" + atributosFila + ">";
         }
-        if (!escribe(apertura))
-            return false;
         if (p.celdas) {
             QStringList celdas;
             if (!paso([&] { celdas = p.celdas(filas, f); }))
                 return false;
             for (const QString& c : celdas)
-                if (!escribe(c))
-                    return false;
+                texto += finLinea + c;
         } else {
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;
-                if (!escribe(celda(fila[c], p.nuloConEspacio, p.espacioTrasValor)))
-                    return false;
+                texto += finLinea + celda(fila[c], p.nuloConEspacio, p.espacioTrasValor);
             }
         }
-        return escribe(QStringLiteral("</TR>"));
+        return escribe(texto + finLinea + QStringLiteral("</TR>"));
     };
 
     t.setPaso(7);

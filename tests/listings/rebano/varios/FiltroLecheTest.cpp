@@ -21,12 +21,14 @@
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/web/PageView.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QtTest/QTest>
 
 using apoyoVarios::referencia;
 using dialogs::Guion;
@@ -184,6 +186,11 @@ TEST_F(FiltroLecheTest, AceptarMuestraElListadoOExplicaLosErrores)
     EXPECT_EQ(l.textos("h2"), (QStringList{"Mercado Leche", "Totales"}));
     EXPECT_TRUE(l.tablas().empty()) << "plain tables";
     EXPECT_LINEAS(l.tablaCon("Cliente").mid(0, 4), referencia("mercado_leche.txt"));
+    frmListado& ventana = *basListados::gFormListado;
+    ventana.resize(1100, 640);
+    ASSERT_TRUE(ventana.webListado->esperarCarga());
+    QTest::qWait(300);
+    MostrarYCapturar(ventana, "listado_mercado_leche");
     // The totals header repeats the column names.
     EXPECT_EQ(l.tablaCon("No.Datos").value(0), " |  | " + referencia("mercado_leche.txt").value(0).mid(3));
 }

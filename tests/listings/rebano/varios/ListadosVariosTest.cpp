@@ -4,6 +4,7 @@
 // with a reference worked out by hand (`datos`); then what each page does of its own: the
 // alternate identification, the plain tables, the heads' dates, paging, the empty listing.
 #include "ApoyoVarios.h"
+#include "Capturas.h"
 #include "FincaPrueba.h"
 #include "GranjaVarios.h"
 #include "LecturaPagina.h"
@@ -18,12 +19,14 @@
 #include "platform/controls/DatePicker.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/web/PageView.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtTest/QTest>
 
 using apoyoVarios::referencia;
 using apoyoVarios::ventanaAbierta;
@@ -181,6 +184,12 @@ TEST_F(ListadosVariosTest, DestetesDelPeriodoConLaCamadaDestetada)
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Destetes en un Período", "Totales"}));
     EXPECT_LINEAS(tablasDatos(l, "No.Datos").mid(0, 8), referencia("destetes.txt"));
+    // The window shows the page, for people to look at.
+    frmListado& ventana = *basListados::gFormListado;
+    ventana.resize(1100, 640);
+    ASSERT_TRUE(ventana.webListado->esperarCarga());
+    QTest::qWait(300);
+    MostrarYCapturar(ventana, "listado_destetes");
     // The totals header: columns 0 to 4 and 19 in its first row, the others in its second.
     QStringList ids;
     for (int n : {0, 1, 2, 3, 4, 19, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21})
