@@ -2,7 +2,8 @@
 // market, the abortions and the weanings of a period, each through the listing run beside a
 // hand-written SQL over the farm's own tables that gives the same rows. The reference farm has
 // no members, EPD values nor milk sales: each of those listings first adds its own (2,000
-// members, EPD and accuracies for every tenth animal, 1,200 milk sales of 12 buyers).
+// members, EPD values for one animal in ten and accuracies for one in fifteen, partly the same
+// animals, 1,200 milk sales of 12 buyers).
 #include "ListadosBanco.h"
 
 #include "data/ConexionFinca.h"
@@ -34,9 +35,9 @@ void socios()
 void epd()
 {
     ejecutar("INSERT INTO AnimalEPD (IDAnimal, PesoNacimiento, PesoDestete, PesoAlAno, FacilidadPartoInd, TotalMaternal, "
-             "PesoDesteteMaternal) SELECT IDAnimal, 1.5, 10, 20, 0.5, 8, 4 FROM Animales WHERE IDAnimal % 10 = 0");
+             "PesoDesteteMaternal) SELECT IDAnimal, 1.5, 10, 20, 0.5, 8, 4 FROM Animales WHERE (IDAnimal / 1000) % 10 = 0");
     ejecutar("INSERT INTO AnimalACC (IDAnimal, PesoNacimiento, PesoDestete, PesoAlAno, FacilidadPartoInd, TotalMaternal, "
-             "PesoDesteteMaternal) SELECT IDAnimal, 0.3, 0.4, 0.5, 0.2, 0.1, 0.6 FROM Animales WHERE IDAnimal % 20 = 0");
+             "PesoDesteteMaternal) SELECT IDAnimal, 0.3, 0.4, 0.5, 0.2, 0.1, 0.6 FROM Animales WHERE (IDAnimal / 1000) % 15 = 0");
 }
 
 void leche()
@@ -77,10 +78,12 @@ int main(int argc, char** argv)
                  banco::periodoUltimoAnio();
              }},
             {"technicians' inventory", 42,
-             "SELECT a.IDAnimal, a.Nombre, m.Nombre, p.Nombre, a.Sexo, a.Color, w.Fecha, w.Peso FROM Animales a "
+             "SELECT a.IDAnimal, a.Nombre, m.Nombre, p.Nombre, "
+             "CAST((julianday(fl.Proyeccion) - julianday(a.Nacimiento)) / 30.416 AS INTEGER), a.Sexo, a.Color, "
+             "date(w.Fecha), w.Peso FROM Animales a CROSS JOIN FechasListados fl "
              "LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre "
              "LEFT JOIN Pesajes w ON w.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal "
-             "AND q.Fecha IS NOT NULL ORDER BY q.Fecha DESC LIMIT 1) WHERE a.Presente <> 0",
+             "AND q.Fecha IS NOT NULL ORDER BY q.Fecha DESC LIMIT 1) WHERE a.Presente <> 0 ORDER BY a.Nombre",
              banco::periodoUltimoAnio},
             {"EPD and accuracy", 43,
              "SELECT a.IDAnimal, a.Nombre, e.PesoNacimiento, e.PesoDestete, e.PesoAlAno, e.FacilidadPartoInd, e.TotalMaternal, "
@@ -99,16 +102,31 @@ int main(int argc, char** argv)
              "WHERE m.Fecha >= '2014-01-01' AND m.Fecha < '2026-01-01' ORDER BY b.Descripcion, m.Fecha DESC, m.IDMercado DESC",
              leche, true, tablaLeche},
             {"abortions", 46,
-             "SELECT ab.IDAnimal, a.Nombre, ab.Fecha, ab.EdadFeto, ab.Observaciones, "
-             "(SELECT max(s.Fecha) FROM CaloresServicios s WHERE s.IDAnimal = ab.IDAnimal AND s.EsServicio <> 0 "
-             "AND s.Fecha <= ab.Fecha) FROM FechasListados fl INNER JOIN Abortos ab ON ab.Fecha >= date(fl.Inicial) "
-             "AND ab.Fecha < date(fl.Final, '+1 day') INNER JOIN Animales a ON a.IDAnimal = ab.IDAnimal",
+             "SELECT ab.IDAnimal, a.Nombre, CAST((julianday(ab.Fecha) - julianday(a.Nacimiento)) / 30.416 AS INTEGER), "
+             "s.Fecha, t.Nombre, ab.Fecha, ab.EdadFeto, ab.Observaciones FROM FechasListados fl "
+             "INNER JOIN Abortos ab ON ab.Fecha >= date(fl.Inicial) AND ab.Fecha < date(fl.Final, '+1 day') "
+             "INNER JOIN Animales a ON a.IDAnimal = ab.IDAnimal "
+             "LEFT JOIN CaloresServicios s ON s.rowid = (SELECT u.rowid FROM CaloresServicios u WHERE u.IDAnimal = ab.IDAnimal "
+             "AND u.EsServicio <> 0 AND u.Fecha <= ab.Fecha ORDER BY u.Fecha DESC LIMIT 1) "
+             "LEFT JOIN Animales t ON t.IDAnimal = s.IDToro ORDER BY ab.Fecha",
              banco::periodoUltimoAnio},
             {"weanings of a period", 47,
-             "SELECT x.IDAnimal, a.Nombre, c.IDParto, c.FechaCamada, c.Nacidos, c.NacidosVivos, c.PesoAlNacer, x.FechaDestete, "
-             "x.NumeroLechonesDestetos, x.PesoDestete FROM FechasListados fl INNER JOIN DesteteCamada x "
+             "SELECT x.IDAnimal, a.Nombre, m.Nombre, p.Nombre, "
+             "CAST((julianday(x.FechaDestete) - julianday(a.Nacimiento)) / 30.416 AS INTEGER), c.IDParto, c.FechaCamada, "
+             "c.Nacidos, c.Momias, c.Mortinatos, c.NacidosVivos, c.PesoAlNacer, "
+             "(SELECT total(t.NumeroLechones) FROM Atetes t WHERE t.IDCamadaRecibe = x.IDCamada) "
+             "- (SELECT total(t.NumeroLechones) FROM Atetes t WHERE t.IDCamadaEntrega = x.IDCamada), "
+             "(SELECT total(d.NumeroLechonesMuertos) FROM MuerteCamada d WHERE d.IDCamada = x.IDCamada "
+             "AND d.FechaMuerte <= x.FechaDestete), x.FechaDestete, x.NumeroLechonesDestetos, x.PesoDestete, "
+             "julianday(x.FechaDestete) - julianday(c.FechaCamada), "
+             "(SELECT min(s.Fecha) FROM CaloresServicios s WHERE s.IDAnimal = x.IDAnimal AND s.EsServicio <> 0 "
+             "AND s.Fecha > c.FechaCamada), k.Fecha, k.Condicion "
+             "FROM FechasListados fl INNER JOIN DesteteCamada x "
              "ON x.FechaDestete >= date(fl.Inicial) AND x.FechaDestete < date(fl.Final, '+1 day') "
-             "INNER JOIN Animales a ON a.IDAnimal = x.IDAnimal LEFT JOIN Camada c ON c.IDCamada = x.IDCamada",
+             "INNER JOIN Animales a ON a.IDAnimal = x.IDAnimal LEFT JOIN Camada c ON c.IDCamada = x.IDCamada "
+             "LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre "
+             "LEFT JOIN CondicionCorporal k ON k.rowid = (SELECT q.rowid FROM CondicionCorporal q WHERE q.IDAnimal = x.IDAnimal "
+             "AND q.Fecha IS NOT NULL ORDER BY q.Fecha DESC LIMIT 1) ORDER BY x.FechaDestete",
              banco::periodoUltimoAnio},
         });
 }

@@ -58,6 +58,10 @@ CREATE UNIQUE INDEX IF NOT EXISTS AnimalACC_Animal ON AnimalACC (IDAnimal);
 -- The abortions and litter weanings of a period are found by their dates.
 CREATE INDEX IF NOT EXISTS Abortos_Fecha ON Abortos (Fecha);
 CREATE INDEX IF NOT EXISTS DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
+-- A weaned litter's fosterings and deaths are found by the litter.
+CREATE INDEX IF NOT EXISTS Atetes_CamadaRecibe ON Atetes (IDCamadaRecibe);
+CREATE INDEX IF NOT EXISTS Atetes_CamadaEntrega ON Atetes (IDCamadaEntrega);
+CREATE INDEX IF NOT EXISTS MuerteCamada_Camada ON MuerteCamada (IDCamada);
 
 -- The member catalogue: every member, active or not (technicians are not members), by name;
 -- a member is active while its ranch is.
@@ -232,11 +236,10 @@ SELECT CAST(x.IDAnimal AS TEXT) AS Animal,
        c.Mortinatos AS Mortinatos,
        c.NacidosVivos AS NacidosVivos,
        c.PesoAlNacer AS PesoAlNacer,
-       coalesce((SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDAnimalRecibe = x.IDAnimal AND t.IDCamadaRecibe = x.IDCamada), 0)
-         - coalesce((SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDAnimalEntrega = x.IDAnimal AND t.IDCamadaEntrega = x.IDCamada), 0)
-           AS Atetes,
+       coalesce((SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDCamadaRecibe = x.IDCamada), 0)
+         - coalesce((SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDCamadaEntrega = x.IDCamada), 0) AS Atetes,
        coalesce((SELECT sum(d.NumeroLechonesMuertos) FROM MuerteCamada d
-                 WHERE d.IDAnimal = x.IDAnimal AND d.IDCamada = x.IDCamada AND d.FechaMuerte <= x.FechaDestete), 0) AS Muertos,
+                 WHERE d.IDCamada = x.IDCamada AND d.FechaMuerte <= x.FechaDestete), 0) AS Muertos,
        date(x.FechaDestete) AS Fechadestete,
        x.NumeroLechonesDestetos AS LechonesDestetos,
        x.PesoDestete AS PesoDestete,
