@@ -62,3 +62,18 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
     EXPECT_EQ(basListados::gFormListado->windowTitle(), entrada->TituloForm);
     EXPECT_TRUE(basListados::gFormListado->isVisibleTo(&ventana())) << "shown in the main window's work area";
 }
+
+// The EPD, weaning, abortion and milk market commands are enabled, their writers being in the
+// program; the milk market's command opens its own filter window.
+TEST_F(ListadosCintaTest, LosComandosDeEpdDestetesAbortosYMercadoDeLeche)
+{
+    iniciar(0);
+    abrirFincaNueva();
+    for (int c : {818, 1107, 1210, 1318})
+        EXPECT_TRUE(ventana().comandoDisponible(c)) << c;
+    dialogs::Guion::encolar("Ventana", "cmdCancelar");
+    ventana().CommandBars_Execute(1318);
+    ASSERT_FALSE(dialogs::Guion::preguntas().empty());
+    EXPECT_EQ(dialogs::Guion::preguntas().back().texto, "frmFiltroLeche");
+    EXPECT_FALSE(basListados::gFormListado) << "cancelled: no listing";
+}
