@@ -11,7 +11,7 @@ namespace apoyoVarios {
 
 QStringList referencia(const QString& nombre)
 {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).dir().filePath("datos/" + nombre));
+    QFile f(QStringLiteral(PRUEBAS_LISTADOS "/rebano/varios/datos/") + nombre);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << nombre.toStdString();
     QStringList r;
     for (const QString& l : QString::fromUtf8(f.readAll()).split('\n'))
