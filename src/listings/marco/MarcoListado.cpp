@@ -7,6 +7,7 @@
 #include "listings/VariablesListado.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/LecturasTexto.h"
+#include "platform/core/Fecha.h"
 #include "platform/db/BaseDatosDAO.h"
 
 #include <algorithm>
@@ -112,7 +113,8 @@ void escribir(const Pagina& p)
     if (!paso([] { ArchivoListado::abrir(); }))
         return;
     t.setPaso(2);
-    if (!escribe(basListados::Encabezado(basListados::FechaActualizacion(), p.periodo ? 1 : 0).chopped(2)))
+    const QDateTime actualizacion = p.actualizacionHoy ? Fecha::hoy() : basListados::FechaActualizacion();
+    if (!escribe(basListados::Encabezado(actualizacion, p.periodo ? 1 : 0).chopped(2)))
         return;
     t.setPaso(3);
     if (!escribe("<H2>" + p.titulo + "</H2>"))
@@ -153,7 +155,10 @@ void escribir(const Pagina& p)
         QString apertura = QStringLiteral("<TR>");
         if (!p.prefijoId.isEmpty()) {
             const QString sufijo = p.sufijoId ? p.sufijoId(fila) : QString();
-            apertura = "<TR id='" + p.prefijoId + clave12(fila.empty() ? Variant() : fila[0]) + sufijo + "'"
+            const Variant clave = fila.empty() ? Variant() : fila[0];
+            const QString texto = p.clave12Digitos ? clave12(clave)
+                                                   : basListados::TextoDato(clave.sinValor() ? QString() : clave.toString());
+            apertura = "<TR id='" + p.prefijoId + texto + sufijo + "'"
                        + basListados::AtributosFilaHtml() + ">";
         }
         if (!escribe(apertura))
@@ -181,8 +186,9 @@ void escribir(const Pagina& p)
     int contador = p.margen;
     size_t f = 0;
     while (f < filas.filas.size()) {
-        if (!escribe("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
-                     + QString::number(tabla++) + "'>"))
+        const QString id = p.idTablas ? " id='tablaDatos" + QString::number(tabla) + "'" : QString();
+        ++tabla;
+        if (!escribe("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'" + id + ">"))
             return;
         if (!escribe(QStringLiteral("<THEAD>")))
             return;
