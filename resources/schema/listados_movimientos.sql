@@ -57,13 +57,15 @@ CREATE VIEW vw_ListInventario AS
 SELECT Animal, "ID Animal", Madre, Padre, Raza, Edad, Sexo, Color, FechaUltimoPesaje, Peso, "Categoría", "Localización"
 FROM sb_InventarioAnimal
 WHERE (Desde IS NULL OR Desde < Hasta)
-  AND ((Fechadesalida IS NULL AND Presente <> 0) OR Fechadesalida >= Hasta);
+  AND ((Fechadesalida IS NULL AND Presente <> 0) OR Fechadesalida >= Hasta)
+ORDER BY IDAnimal;
 
 -- The animals that the installations window lists for the installation chosen there.
 CREATE VIEW vw_ListInventarioVisible AS
 SELECT Animal, "ID Animal", Madre, Padre, Raza, Edad, Sexo, Color, FechaUltimoPesaje, Peso, "Categoría", "Localización"
 FROM sb_InventarioAnimal
-WHERE IDAnimal IN (SELECT v.IDAnimal FROM PastoreoVisual v);
+WHERE IDAnimal IN (SELECT v.IDAnimal FROM PastoreoVisual v)
+ORDER BY IDAnimal;
 
 -- The lots at the projection date: started by that day and not closed by it. A lot has no
 -- breed record nor category of its own; its weighings and stays are kept under its id.
@@ -71,7 +73,7 @@ CREATE VIEW vw_ListInventarioLote AS
 SELECT CAST(x.IDLote AS TEXT) AS Animal,
        x.Nombre AS "ID Lote",
        '-' AS Razas,
-       (SELECT round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(x.Hasta, '-1 day')) - julianday(date(e.Fecha))), 2)
+       (SELECT CASE WHEN count(*) > 0 THEN printf('%g', round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(x.Hasta, '-1 day')) - julianday(date(e.Fecha))), 2)) END
         FROM LoteEntrada e WHERE e.IDLote = x.IDLote AND e.Fecha < x.Hasta) AS EdadLote,
        x.Color AS Color,
        date(u.Fecha) AS FechaUltimoPesaje,
@@ -88,7 +90,8 @@ FROM (SELECT l.IDLote, l.Nombre, l.Color, date(fl.Proyeccion, '+1 day') AS Hasta
       FROM Lote l CROSS JOIN FechasListados fl
       WHERE (l.FechaInicio IS NULL OR l.FechaInicio < date(fl.Proyeccion, '+1 day'))
         AND (l.FechaFin IS NULL OR l.FechaFin >= date(fl.Proyeccion, '+1 day'))) x
-LEFT JOIN Pesajes u ON u.IDPesaje = x.IDUltimo;
+LEFT JOIN Pesajes u ON u.IDPesaje = x.IDUltimo
+ORDER BY x.IDLote;
 
 -- One row per entry of an animal into the farm dated in the period: its age at the entry (in
 -- months, shown as years and months), its weighing of that day and the value it entered with.
@@ -114,7 +117,8 @@ INNER JOIN EntradaAnimales e ON e.Fecha >= date(fl.Inicial) AND e.Fecha < date(f
 INNER JOIN Animales a ON a.IDAnimal = e.IDAnimal
 LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
-LEFT JOIN ListaMotivosEntrada mo ON mo.IDMotivoEntrada = e.IDMotivoEntrada;
+LEFT JOIN ListaMotivosEntrada mo ON mo.IDMotivoEntrada = e.IDMotivoEntrada
+ORDER BY e.Fecha, e.IDEntradaAnimales;
 
 -- One row per lot entry dated in the period, with the lot an entry linked to an exit came from.
 CREATE VIEW vw_ListEntradasLote AS
@@ -133,7 +137,8 @@ INNER JOIN LoteEntrada e ON e.Fecha >= date(fl.Inicial) AND e.Fecha < date(fl.Fi
 INNER JOIN Lote l ON l.IDLote = e.IDLote
 LEFT JOIN Lote lo ON lo.IDLote = e.IDLoteOrigen
 LEFT JOIN ListaMotivoEntradaLote mo ON mo.IDListaMotivoEntradaLote = e.IDMotivoEntrada
-LEFT JOIN ListaOrigen o ON o.IDOrigen = e.IDOrigen;
+LEFT JOIN ListaOrigen o ON o.IDOrigen = e.IDOrigen
+ORDER BY e.Fecha, e.IDLoteEntrada;
 
 -- One row per exit of an animal from the farm dated in the period, with its last weighing up to
 -- the exit day and the gains from its first weighing to that one ("-" with fewer than two
@@ -159,7 +164,7 @@ SELECT CAST(x.IDAnimal AS TEXT) AS Animal,
        x.Valor AS Valor,
        mo.NombreMotivo AS Motivo,
        d.Descripcion AS Destino
-FROM (SELECT s.IDAnimal, s.Fecha, s.Valor, s.IDMotivoSalida, s.Destino,
+FROM (SELECT s.IDSalidaAnimales, s.IDAnimal, s.Fecha, s.Valor, s.IDMotivoSalida, s.Destino,
              (SELECT q.IDPesaje FROM Pesajes q
               WHERE q.IDAnimal = s.IDAnimal AND q.Fecha IS NOT NULL AND q.Fecha < date(s.Fecha, '+1 day')
               ORDER BY q.Fecha DESC, q.IDPesaje DESC LIMIT 1) AS IDUltimo,
@@ -174,7 +179,8 @@ LEFT JOIN Pesajes pr ON pr.IDPesaje = x.IDPrimero
 LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
 LEFT JOIN ListaMotivosSalida mo ON mo.IDMotivoSalida = x.IDMotivoSalida
-LEFT JOIN ListaDestino d ON d.IDDestino = x.Destino;
+LEFT JOIN ListaDestino d ON d.IDDestino = x.Destino
+ORDER BY x.Fecha, x.IDSalidaAnimales;
 
 -- One row per lot exit dated in the period, with the lot an exit linked to an entry went to.
 CREATE VIEW vw_ListSalidasLote AS
@@ -197,7 +203,8 @@ INNER JOIN Lote l ON l.IDLote = s.IDLote
 LEFT JOIN Lote ld ON ld.IDLote = s.IDLoteDestino
 LEFT JOIN ListaMotivosSalida mo ON mo.IDMotivoSalida = s.IDMotivoSalida
 LEFT JOIN ListaDestino d ON d.IDDestino = s.IDDestino
-LEFT JOIN ListaDiagnosticos c ON c.IDDiagnostico = s.IDCausaMuerte;
+LEFT JOIN ListaDiagnosticos c ON c.IDDiagnostico = s.IDCausaMuerte
+ORDER BY s.Fecha, s.IDLoteSalida;
 
 -- The moves between installations: a stay that ends the day the next stay of the same animal
 -- or lot begins in another installation. The incoming side is the new stay, dated by its
@@ -258,7 +265,8 @@ INNER JOIN Animales a ON a.IDAnimal = t.IDAnimal
 LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
 LEFT JOIN Potreros o ON o.IDPotrero = t.Origen
-LEFT JOIN Potreros d ON d.IDPotrero = t.Destino;
+LEFT JOIN Potreros d ON d.IDPotrero = t.Destino
+ORDER BY t.FechaTraslado, t.IDAnimal;
 
 CREATE VIEW vw_ListTransfSalidas AS
 SELECT CAST(t.IDAnimal AS TEXT) AS Animal,
@@ -287,17 +295,18 @@ INNER JOIN Animales a ON a.IDAnimal = t.IDAnimal
 LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
 LEFT JOIN Potreros o ON o.IDPotrero = t.Origen
-LEFT JOIN Potreros d ON d.IDPotrero = t.Destino;
+LEFT JOIN Potreros d ON d.IDPotrero = t.Destino
+ORDER BY t.FechaTraslado, t.IDAnimal;
 
 CREATE VIEW vw_ListTransfEntradasLote AS
 SELECT CAST(t.IDAnimal AS TEXT) AS Animal,
        l.Nombre AS "ID Lote",
        '-' AS Razas,
        date(l.FechaInicio) AS FechaInicial,
-       (SELECT round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.Proyeccion)) - julianday(date(e.Fecha))), 2)
+       (SELECT CASE WHEN count(*) > 0 THEN printf('%g', round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.Proyeccion)) - julianday(date(e.Fecha))), 2)) END
         FROM LoteEntrada e WHERE e.IDLote = t.IDAnimal AND e.Fecha < date(t.Proyeccion, '+1 day')) AS EdadLote,
        '-' AS CategoriaLote,
-       (SELECT round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.FechaTraslado)) - julianday(date(e.Fecha))), 2)
+       (SELECT CASE WHEN count(*) > 0 THEN printf('%g', round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.FechaTraslado)) - julianday(date(e.Fecha))), 2)) END
         FROM LoteEntrada e WHERE e.IDLote = t.IDAnimal AND e.Fecha < date(t.FechaTraslado, '+1 day')) AS EdadEntradaPotreroLote,
        o.Nombre AS InstalacionOrigen,
        d.Nombre AS InstalacionDestino,
@@ -307,17 +316,18 @@ SELECT CAST(t.IDAnimal AS TEXT) AS Animal,
 FROM sb_TrasladosEntrantes t
 INNER JOIN Lote l ON l.IDLote = t.IDAnimal
 LEFT JOIN Potreros o ON o.IDPotrero = t.Origen
-LEFT JOIN Potreros d ON d.IDPotrero = t.Destino;
+LEFT JOIN Potreros d ON d.IDPotrero = t.Destino
+ORDER BY t.FechaTraslado, t.IDAnimal;
 
 CREATE VIEW vw_ListTransfSalidasLote AS
 SELECT CAST(t.IDAnimal AS TEXT) AS Animal,
        l.Nombre AS "ID Lote",
        '-' AS Razas,
        date(l.FechaInicio) AS FechaInicial,
-       (SELECT round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.Proyeccion)) - julianday(date(e.Fecha))), 2)
+       (SELECT CASE WHEN count(*) > 0 THEN printf('%g', round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.Proyeccion)) - julianday(date(e.Fecha))), 2)) END
         FROM LoteEntrada e WHERE e.IDLote = t.IDAnimal AND e.Fecha < date(t.Proyeccion, '+1 day')) AS EdadLote,
        '-' AS CategoriaLote,
-       (SELECT round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.FechaTraslado)) - julianday(date(e.Fecha))), 2)
+       (SELECT CASE WHEN count(*) > 0 THEN printf('%g', round(avg(coalesce(e.EdadEntrada, 0) + julianday(date(t.FechaTraslado)) - julianday(date(e.Fecha))), 2)) END
         FROM LoteEntrada e WHERE e.IDLote = t.IDAnimal AND e.Fecha < date(t.FechaTraslado, '+1 day')) AS EdadSalidaPotreroLote,
        o.Nombre AS InstalacionOrigen,
        d.Nombre AS InstalacionDestino,
@@ -327,7 +337,8 @@ SELECT CAST(t.IDAnimal AS TEXT) AS Animal,
 FROM sb_TrasladosSalientes t
 INNER JOIN Lote l ON l.IDLote = t.IDAnimal
 LEFT JOIN Potreros o ON o.IDPotrero = t.Origen
-LEFT JOIN Potreros d ON d.IDPotrero = t.Destino;
+LEFT JOIN Potreros d ON d.IDPotrero = t.Destino
+ORDER BY t.FechaTraslado, t.IDAnimal;
 
 -- Every membership of a lot in a group, of all time; the lot card picks its own lot's rows.
 CREATE VIEW vw_ListGruposLote AS
@@ -338,7 +349,8 @@ SELECT g.IDAnimal AS IDAnimal,
        date(g.FechaSalida) AS FechaSalida
 FROM Grupos g
 INNER JOIN Lote l ON l.IDLote = g.IDAnimal
-LEFT JOIN ListaGrupo lg ON lg.IDGrupo = g.IDGrupo;
+LEFT JOIN ListaGrupo lg ON lg.IDGrupo = g.IDGrupo
+ORDER BY g.IDAnimal, g.FechaEntrada;
 
 -- One row per weighing of a lot dated in the period: the gain a day since the lot's weighing
 -- before it ("-" for its first one, or one on the same day) and the gain since its first one.
@@ -362,7 +374,8 @@ FROM (SELECT q.IDAnimal, q.Fecha, q.Peso, q.IDPesaje,
       INNER JOIN Pesajes q ON q.Fecha >= date(fl.Inicial) AND q.Fecha < date(fl.Final, '+1 day')) x
 INNER JOIN Lote l ON l.IDLote = x.IDAnimal
 LEFT JOIN Pesajes a ON a.IDPesaje = x.IDAnterior
-LEFT JOIN Pesajes pr ON pr.IDPesaje = x.IDPrimero;
+LEFT JOIN Pesajes pr ON pr.IDPesaje = x.IDPrimero
+ORDER BY x.Fecha, x.IDPesaje;
 
 -- Every animal that was ever on the farm, present or gone (semen straws left out): whether it
 -- is present, the installation of its latest stay begun by the projection date, its age at the
@@ -397,4 +410,5 @@ LEFT JOIN Pesajes u ON u.IDPesaje = (SELECT q.IDPesaje FROM Pesajes q
                                     WHERE q.IDAnimal = x.IDAnimal AND q.Fecha IS NOT NULL AND q.Fecha < x.Hasta
                                     ORDER BY q.Fecha DESC, q.IDPesaje DESC LIMIT 1)
 LEFT JOIN Animales m ON m.IDAnimal = x.IDMadre
-LEFT JOIN Animales p ON p.IDAnimal = x.IDPadre;
+LEFT JOIN Animales p ON p.IDAnimal = x.IDPadre
+ORDER BY x.IDAnimal;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 namespace rebano {
 
@@ -21,6 +22,8 @@ void ListTransEntrantesLote(const QString& titulo);
 void ListTransSalientesLote(const QString& titulo);
 // The groups a lot has belonged to, and the weighings of lots in the listing period.
 void ListGruposLote(const QString& titulo);
+// The lot card's "Grupos": the lot's groups of all time shown as listing 107.
+void ImprimirGruposLote(int32_t idLote);
 void ListPesajesPeriodo(const QString& titulo);
 // Every animal, present or gone, on a hand-built page.
 void ListInventarioPyNP(const QString& titulo);
