@@ -46,10 +46,10 @@ void CorridaMovimientos::TearDown()
     FincaPrueba::TearDown();
 }
 
-void CorridaMovimientos::correr(int numero, bool dialogo)
+void CorridaMovimientos::correr(int numero, bool dialogo, const QString& casillas)
 {
     if (dialogo)
-        Guion::encolar("Ventana", "cmdAceptar");
+        Guion::encolar("Ventana", casillas + "cmdAceptar");
     Guion::alPreguntar([](const dialogs::Pregunta& p) {
         if (p.tipo != QLatin1String("Ventana") || p.texto != QLatin1String("frmPeriodoProyeccion"))
             return;

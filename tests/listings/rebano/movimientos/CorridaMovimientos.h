@@ -27,7 +27,8 @@ protected:
     // Runs a listing of the farm's catalogue through the listing run; the period dialog, when
     // the listing shows one, takes the interval 2024-01-01 to 2024-06-30 (projection 2024-06-30).
     // `dialogo` false: the listing shows no period dialog and uses the period stored last.
-    void correr(int numero, bool dialogo = true);
+    // `casillas`: the dialog's boxes the user ticks ("chkIdentAlterna\n").
+    void correr(int numero, bool dialogo = true, const QString& casillas = QString());
     // Runs a listing of the lot catalogue as the listing run does on a farm worked by lots:
     // the work table from the entry's view, the totals, the page by the entry's writer.
     void correrLote(int numero);

@@ -64,8 +64,8 @@ TEST_F(InventarioTest, ElInventarioDeUnaInstalacionListaLosAnimalesElegidosSinPr
 TEST_F(InventarioTest, LaIdentificacionAlternaNoAgregaColumnas)
 {
     GranjaMovimientos::cerdas(*conexion());
-    gVerIdentAlterna = true;
-    correr(1);
+    correr(1, true, "chkIdentAlterna\n");
+    ASSERT_TRUE(gVerIdentAlterna);
     EXPECT_EQ(lineas(datos(pagina())), lineas(soloFilas(referencia("inventario.txt"), {"Animal000000000201",
                                                                                     "Animal000000000202",
                                                                                     "Animal000000000203",
