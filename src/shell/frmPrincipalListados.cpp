@@ -6,6 +6,7 @@
 #include "data/Trampa.h"
 #include "listings/CorridaListado.h"
 #include "listings/EscritoresListado.h"
+#include "shell/ClicListado.h"
 
 #include <QHash>
 
@@ -117,4 +118,10 @@ void frmPrincipal::mnuLiOPUDenuncio_Click(short& Index)
     Trampa t(QStringLiteral("mnuLiOPUDenuncio_Click"), QStringLiteral("frmPrincipal"));
     t.paso(1, [] { EscritoresListado::llamarProcedimiento(kOrdinales); });
     t.paso(2, [&] { basListados::PasosListados(Index); });
+}
+
+void frmPrincipal::m_docHTML_onclick(const web::Elemento& origen)
+{
+    Trampa t(QStringLiteral("m_docHTML_onclick"), QStringLiteral("frmPrincipal"));
+    t.paso(1, [&] { ClicListado::atender(ClicListado::leer(origen)); });
 }
