@@ -1,6 +1,7 @@
 // Entries, exits and transfers of animals and lots, lot weighings and a lot's groups: each
 // listing run on the fixture farm and read back against its hand-worked reference, with the
 // head and header layout its listing asks for.
+#include "Capturas.h"
 #include "CorridaMovimientos.h"
 #include "GranjaMovimientos.h"
 
@@ -13,10 +14,12 @@
 #include "listings/personalizado/CPersonalizado.h"
 #include "listings/rebano/ListadosMovimientos.h"
 #include "platform/core/Fecha.h"
+#include "platform/web/PageView.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLocale>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -60,7 +63,13 @@ TEST_F(MovimientosTest, EntradasSalidasYTrasladosDeAnimalesDelPeriodo)
         EXPECT_EQ(p.tablaCon("Fecha de proyección :").isEmpty(), c.periodo);
         // Data headers, then the totals headers (which carry no rowspan).
         EXPECT_EQ(lineas(p.atributos("th", "rowspan")), lineas(c.filasEncabezado));
-        basListados::gFormListado->close();
+        // The window as the user sees it, for people to look at.
+        frmListado& ventana = *basListados::gFormListado;
+        ventana.resize(1100, 640);
+        ASSERT_TRUE(ventana.webListado->esperarCarga());
+        QTest::qWait(200);
+        MostrarYCapturar(ventana, QString("listado_movimientos_%1").arg(c.numero));
+        ventana.close();
     }
 }
 
