@@ -1,14 +1,19 @@
 // The inventory of present and gone animals (listing 41): a hand-built page whose rows carry the
 // key as it stands, whose tables have no ids, and whose alternate identification column comes
 // and goes without moving the sort numbers.
+#include "Capturas.h"
 #include "CorridaMovimientos.h"
 #include "GranjaMovimientos.h"
 
+#include "common/paginas/frmListado.h"
+#include "listings/CorridaListado.h"
 #include "listings/VariablesListado.h"
+#include "platform/web/PageView.h"
 #include "platform/fs/AppPaths.h"
 
 #include <QFile>
 #include <QLocale>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -51,6 +56,13 @@ TEST_F(InventarioPyNPTest, PresentesYNoPresentesEnElOrdenDeLaTablaConSuPresencia
                                        "6 numero", "7 Cadena", "8 Cadena", "9 Cadena", "10 numero", "11 Cadena"}));
     // The totals heading repeats the columns, plain.
     EXPECT_TRUE(html().contains("<TH width='9%' rowspan='1'>Categoría</TH>"));
+    // The window as the user sees it, for people to look at.
+    ASSERT_TRUE(basListados::gFormListado);
+    frmListado& ventana = *basListados::gFormListado;
+    ventana.resize(1100, 700);
+    ASSERT_TRUE(ventana.webListado->esperarCarga());
+    QTest::qWait(200);
+    MostrarYCapturar(ventana, "listado_presentes_y_no_presentes");
 }
 
 TEST_F(InventarioPyNPTest, LaIdentificacionAlternaAgregaSuColumnaSinMoverLosNumeros)
