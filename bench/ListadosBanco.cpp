@@ -30,7 +30,8 @@ void correrListado(int numero)
 std::vector<std::string> clavesListado()
 {
     std::vector<std::string> claves;
-    const auto r = gBaseDatos->conexion()->consultar(QStringLiteral("SELECT Animal FROM Personalizado"));
+    // The key is the work table's first column (`Animal`, or another key such as an installation's).
+    const auto r = gBaseDatos->conexion()->consultar(QStringLiteral("SELECT * FROM Personalizado"));
     for (const auto& f : r.filas)
         claves.push_back(f[0].toString().toStdString());
     return claves;

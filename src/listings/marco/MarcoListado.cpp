@@ -181,9 +181,8 @@ void escribir(const Pagina& p)
     int contador = p.margen;
     size_t f = 0;
     while (f < filas.filas.size()) {
-        const QString id = p.idTablas ? " id='tablaDatos" + QString::number(tabla) + "'" : QString();
-        ++tabla;
-        if (!escribe("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'" + id + ">"))
+        if (!escribe("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
+                     + QString::number(tabla++) + "'>"))
             return;
         if (!escribe(QStringLiteral("<THEAD>")))
             return;
@@ -215,9 +214,7 @@ void escribir(const Pagina& p)
     if (!p.totales.empty()) {
         if (!escribe(QStringLiteral("<H2>Totales</H2>")) || !escribe(QStringLiteral("<TABLE border='1' cellspacing='0' width='90%'>")))
             return;
-        // The width is taken with or without its percent sign.
-        const QString ancho = p.anchoEsquina.endsWith('%') ? p.anchoEsquina : p.anchoEsquina + '%';
-        const QString esquina = "<TH width='" + ancho + "'"
+        const QString esquina = "<TH width='" + p.anchoEsquina + "%'"
                                 + (p.totales.size() > 1 ? " rowspan='" + QString::number(p.totales.size()) + "'" : QString())
                                 + ">&nbsp;</TH>";
         for (size_t r = 0; r < p.totales.size(); ++r) {

@@ -56,14 +56,11 @@ struct Pagina {
     // The rows, key first; by default the whole work table in its own order.
     QString consulta = QStringLiteral("SELECT * FROM Personalizado");
     db::Parametros valores;
-    // The data tables carry the ids "tablaDatos"1..n (a totals click charts their rows); false:
-    // tables without id.
-    bool idTablas = true;
     // One or two header rows of the data tables.
     std::vector<std::vector<Celda>> encabezado;
     // The header rows of the totals table; none: the page has no totals block.
     std::vector<std::vector<Celda>> totales;
-    // The width of the totals' corner cell, in percent ("5" or "5%").
+    // The width of the totals' corner cell.
     QString anchoEsquina = QStringLiteral("5%");
     // The row id's prefix before the twelve digits of the key; empty: rows without id.
     QString prefijoId = QStringLiteral("Animal");

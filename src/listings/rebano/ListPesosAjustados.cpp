@@ -31,7 +31,6 @@ void ListPesosAjustados(const QString&)
     marco::Pagina p;
     p.procedimiento = QStringLiteral("ListPesosAjustados");
     p.titulo = tituloPesosAjustados();
-    p.idTablas = false;
     p.encabezado = {{marco::orden("10", 0, cadena, "ID Animal", dos), marco::alterna("10", dos),
                      marco::orden("10", 1, cadena, "Madre", dos), marco::orden("10", 2, cadena, "Padre", dos),
                      marco::orden("10", 3, cadena, "Raza", dos), marco::orden("10", 4, cadena, "Sexo", dos),

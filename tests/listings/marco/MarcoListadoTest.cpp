@@ -204,18 +204,3 @@ TEST_F(MarcoListadoTest, UnArchivoQueNoSePuedeEscribirVaAlManejadorYElSiguienteS
 }
 
 } // namespace
-
-TEST_F(MarcoListadoTest, TablasSinIdYElAnchoDeLaEsquinaConOSinPorcentaje)
-{
-    animales(60);
-    for (const char* ancho : {"8", "8%"}) {
-        marco::Pagina p = pagina();
-        p.idTablas = false;
-        p.anchoEsquina = QString::fromLatin1(ancho);
-        marco::escribir(p);
-        const QString html = QString::fromLatin1(bytes());
-        EXPECT_TRUE(html.contains("<TH width='8%'>&nbsp;</TH>")) << ancho;
-        EXPECT_FALSE(html.contains("tablaDatos"));
-        EXPECT_EQ(html.count("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'>"), 2) << "still paged";
-    }
-}

@@ -52,6 +52,15 @@ protected:
         EXPECT_TRUE(p.errores().isEmpty()) << p.errores().join('\n').toStdString();
         EXPECT_EQ(tablasDatos(), GranjaSalud::referencia(referencia));
     }
+    // The same for a descriptor page where a lot has several rows: a repeated key may take a
+    // mark after its twelve digits (the click reads the twelve digits), which the comparison
+    // leaves aside.
+    void compararRepetidas(const QString& referencia)
+    {
+        QStringList filas = tablasDatos();
+        filas.replaceInStrings(QRegularExpression("^(Animal\\d{12})[^ ]+ \\|"), "\\1 |");
+        EXPECT_EQ(filas, GranjaSalud::referencia(referencia));
+    }
     QString tituloVentana() const
     {
         return basListados::gFormListado ? basListados::gFormListado->windowTitle() : QString();
@@ -112,7 +121,7 @@ TEST_F(ListadosSaludTest, PreventivaPorAplicarDeLosLotesSinLasFilasSinFecha)
     const auto p = pagina();
     for (const QString& e : p.errores())
         EXPECT_TRUE(e.contains("already defined")) << e.toStdString();
-    EXPECT_EQ(tablasDatos(), GranjaSalud::referencia("preventiva_por_aplicar.txt"));
+    compararRepetidas("preventiva_por_aplicar.txt");
     EXPECT_EQ(p.textos("h2").value(0), "") << "listing 21 has no title";
     EXPECT_EQ(gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Personalizado").toLong(), 4);
     // The totals were made before the rows without a due day went: they count all six.
@@ -195,9 +204,8 @@ TEST_F(ListadosSaludTest, PesosAjustadosRelativosALaMedianaDeTodaLaVista)
     const auto p = pagina();
     EXPECT_TRUE(p.errores().isEmpty()) << p.errores().join('\n').toStdString();
     EXPECT_EQ(p.textos("h2").value(0), "Pesos Ajustados a 270 dias");
-    EXPECT_EQ(p.tablaCon("Gan.Diaria").mid(0, 5), GranjaSalud::referencia("pesos_ajustados.txt"));
-    EXPECT_TRUE(p.atributos("table", "id").filter("tablaDatos").isEmpty()) << "its data tables carry no id";
-    EXPECT_TRUE(p.atributos("th", "id").isEmpty()) << "nor do its totals headings";
+    EXPECT_EQ(tablasDatos(), GranjaSalud::referencia("pesos_ajustados.txt"));
+    EXPECT_TRUE(p.atributos("th", "id").isEmpty()) << "its totals headings have no ids: a click charts nothing";
     EXPECT_TRUE(bytes().contains("<TH width='30%' rowspan='2'>Peso Ajustado</TH>"));
 }
 
