@@ -63,7 +63,7 @@ SELECT Animal, "Id Lote", Edad, "Categoría", Tratamiento,
        CASE WHEN Dia IS NOT NULL AND Dia >= date(Inicial) AND Dia <= date(Final) THEN Dia ELSE '-' END AS FechaAplica,
        "Estimado Por",
        CASE WHEN Dia IS NOT NULL AND Dia >= date(Inicial) AND Dia <= date(Final)
-            THEN CAST(julianday(Dia) - julianday(date(Inicial)) AS INTEGER) ELSE '-' END AS "Días"
+            THEN CAST(julianday(Dia) - julianday(date(Inicial)) AS INTEGER) ELSE '-' END AS Dias
 FROM (SELECT CAST(l.IDLote AS TEXT) AS Animal, l.Nombre AS "Id Lote",
              CASE WHEN n.Nacimiento IS NULL THEN '-'
                   ELSE CAST(julianday(date(fl.Final)) - julianday(n.Nacimiento) AS INTEGER) END AS Edad,
@@ -121,18 +121,18 @@ LEFT JOIN ListaPreventiva lp ON lp.IDPreventiva = c.IDTratamiento
 LEFT JOIN ListaCuentasKardex k ON k.IDListaCuentasKardex = c.IDListaCuentasKardex
 ORDER BY l.Nombre, c.Fecha, c.IDCurativa;
 
--- Mastitis tests of the period: the four quarters' scores ("-" when missing) and the test's
--- total of the scores it has.
+-- Mastitis tests of the period: the four quarters' scores (the work table shows a missing one as
+-- "-") and the test's total of the scores it has.
 CREATE VIEW vw_ListPruebaMastitis AS
 SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        a.Nombre AS "ID Animal",
        a.NombreAlterno AS NombreAlterno,
-       date(m.Fecha) AS FechaPrueba,
-       coalesce(m.Ade_Izq, '-') AS "Ade-Izq",
-       coalesce(m.Ade_Der, '-') AS "Ade-Der",
-       coalesce(m.Det_Izq, '-') AS "Det-Izq",
-       coalesce(m.Det_Der, '-') AS "Det-Der",
-       coalesce(m.Ade_Izq, 0) + coalesce(m.Ade_Der, 0) + coalesce(m.Det_Izq, 0) + coalesce(m.Det_Der, 0) AS TotalPrueba
+       date(m.Fecha) AS Fecha,
+       m.Ade_Izq AS Ade_Izq,
+       m.Ade_Der AS Ade_Der,
+       m.Det_Izq AS Det_Izq,
+       m.Det_Der AS Det_Der,
+       coalesce(m.Ade_Izq, 0) + coalesce(m.Ade_Der, 0) + coalesce(m.Det_Izq, 0) + coalesce(m.Det_Der, 0) AS MastitisTotal
 FROM FechasListados fl
 INNER JOIN ControlMastitis m ON m.Fecha >= fl.Inicial AND m.Fecha < datetime(fl.Final, '+1 day')
 INNER JOIN Animales a ON a.IDAnimal = m.IDAnimal
@@ -164,16 +164,16 @@ SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        p.Nombre AS Padre,
        'Calculado' AS Raza,
        CASE WHEN a.Nacimiento IS NULL THEN NULL
-            ELSE CAST(julianday(date(w.FechaUltimo)) - julianday(date(a.Nacimiento)) AS INTEGER) END AS "Edad al Pesaje",
+            ELSE CAST(julianday(date(w.FechaUltimo)) - julianday(date(a.Nacimiento)) AS INTEGER) END AS Edad,
        'Calculado' AS "Categoría",
-       date(w.FechaUltimo) AS FechaPesaje,
+       date(w.FechaUltimo) AS PesajeUltimoFecha,
        w.PesoUltimo AS Peso,
        CASE WHEN w.FechaAnterior IS NULL OR julianday(w.FechaUltimo) <= julianday(w.FechaAnterior) THEN NULL
             ELSE printf('%.0f', 1000.0 * (w.PesoUltimo - w.PesoAnterior)
                                 / (julianday(date(w.FechaUltimo)) - julianday(date(w.FechaAnterior)))) END AS GDP,
        printf('%.1f', w.PesoUltimo - w.PesoPrimero) AS GanPesoAcum,
-       date(cc.Fecha) AS FechaCondicion,
-       cc.Condicion AS Condicion
+       date(cc.Fecha) AS "Condicion corporal, Fecha última",
+       cc.Condicion AS "Condicion corporal, Valor última"
 FROM sb_PesajesProyeccion w
 INNER JOIN Animales a ON a.IDAnimal = w.IDAnimal
 CROSS JOIN FechasListados fl
@@ -194,9 +194,9 @@ SELECT CAST(l.IDLote AS TEXT) AS Animal,
        l.Nombre AS "ID Lote",
        'Calculado' AS Raza,
        CASE WHEN n.Nacimiento IS NULL THEN NULL
-            ELSE CAST(julianday(date(w.FechaUltimo)) - julianday(n.Nacimiento) AS INTEGER) END AS "Edad al pesaje",
+            ELSE CAST(julianday(date(w.FechaUltimo)) - julianday(n.Nacimiento) AS INTEGER) END AS Edad,
        '-' AS "Categoría",
-       date(w.FechaUltimo) AS FechaPesaje,
+       date(w.FechaUltimo) AS PesajeUltimoFecha,
        w.PesoUltimo AS Peso,
        CASE WHEN w.FechaAnterior IS NULL OR julianday(w.FechaUltimo) <= julianday(w.FechaAnterior) THEN NULL
             ELSE printf('%.0f', 1000.0 * (w.PesoUltimo - w.PesoAnterior)
@@ -215,10 +215,10 @@ ORDER BY l.Nombre;
 -- curve, the feeding plan and the feed of the plan's band for that age.
 CREATE VIEW vw_ListSuplementacionLote AS
 SELECT s.Animal AS Animal, s."Id Lote" AS "Id Lote", s."Categoría" AS "Categoría", s.Edad AS Edad,
-       s."Peso proyectado" AS "Peso proyectado", s."Cantidad animales" AS "Cantidad animales",
+       s.PesoProyectadoLote AS PesoProyectadoLote, s."Cantidad animales" AS "Cantidad animales",
        CASE WHEN s.Edad IS NULL THEN NULL
             ELSE (SELECT printf('%.1f', r.Alimento * s."Cantidad animales") FROM DatoNormalAlimento r
-                  WHERE r.Edad <= s.Edad ORDER BY r.Edad DESC LIMIT 1) END AS "kg Alimento",
+                  WHERE r.Edad <= s.Edad ORDER BY r.Edad DESC LIMIT 1) END AS "Alimento kg",
        s."Plan alimentación" AS "Plan alimentación",
        CASE WHEN s.Edad IS NULL THEN NULL
             ELSE (SELECT e.Descripcion FROM AlimentoCosto ac INNER JOIN ListaElementos e ON e.IDElemento = ac.IDReferencia
@@ -235,7 +235,7 @@ FROM (SELECT CAST(l.IDLote AS TEXT) AS Animal,
                   ELSE printf('%.1f', w.PesoUltimo + (w.PesoUltimo - w.PesoAnterior)
                                      / (julianday(date(w.FechaUltimo)) - julianday(date(w.FechaAnterior)))
                                      * (julianday(date(fl.Proyeccion)) - julianday(date(w.FechaUltimo)))) END
-                 AS "Peso proyectado",
+                 AS PesoProyectadoLote,
              coalesce((SELECT sum(e.CantidadAnimales) FROM LoteEntrada e
                        WHERE e.IDLote = l.IDLote AND e.Fecha < datetime(fl.Proyeccion, '+1 day')), 0)
              - coalesce((SELECT sum(s.CantidadAnimales) FROM LoteSalida s

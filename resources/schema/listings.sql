@@ -166,7 +166,7 @@ SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        p.Nombre AS Padre,
        'Calculado' AS Raza,
        a.Sexo AS Sexo,
-       date(u.FechaUltimoPesaje) AS FechaPesaje,
+       date(u.FechaUltimoPesaje) AS PesajeUltimoFecha,
        u.UltimoPeso AS UltimoPeso,
        (SELECT CASE WHEN julianday(date(u.FechaUltimoPesaje)) > julianday(date(x.Fecha))
                     THEN printf('%.0f', 1000.0 * (u.UltimoPeso - x.Peso)

@@ -1,5 +1,6 @@
 #include "GranjaSalud.h"
 
+#include "Capturas.h"
 #include "LecturaPagina.h"
 
 #include "common/paginas/frmListado.h"
@@ -18,9 +19,11 @@
 #include "platform/controls/ListBox.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/fs/AppPaths.h"
+#include "platform/web/PageView.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QtTest/QTest>
 
 using dialogs::Guion;
 
@@ -203,6 +206,16 @@ void GranjaSalud::correrLote(int numero, const QDate& inicio, const QDate& fin)
     gPersonalizado().GeneraTabla(entrada.NombreVista);
     gPersonalizado().LlenarTotales(QString());
     EscritoresListado::llamar(entrada.Funcion, entrada.TituloForm);
+}
+
+void GranjaSalud::capturar(const QString& nombre)
+{
+    ASSERT_TRUE(basListados::gFormListado);
+    frmListado& ventana = *basListados::gFormListado;
+    ventana.resize(1100, 640);
+    ASSERT_TRUE(ventana.webListado->esperarCarga());
+    QTest::qWait(300);
+    MostrarYCapturar(ventana, nombre);
 }
 
 LecturaPagina GranjaSalud::pagina()

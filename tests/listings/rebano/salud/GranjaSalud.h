@@ -34,6 +34,8 @@ protected:
     // table from the lot catalogue's view, its totals, the writer called with the title.
     void correrLote(int numero, const QDate& inicio, const QDate& fin);
 
+    // The listing window of the last run, its page loaded, saved as a picture to look at.
+    static void capturar(const QString& nombre);
     // The written page.
     static LecturaPagina pagina();
     // The data tables of the page, each "tabla <id>" followed by its rows.

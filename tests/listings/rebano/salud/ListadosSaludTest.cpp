@@ -167,6 +167,13 @@ TEST_F(ListadosSaludTest, MastitisConElTotalDeCadaPrueba)
     EXPECT_EQ(pagina().textos("h2").value(0), "Prueba de mastitis");
     EXPECT_TRUE(bytes().contains("<TH width='8%'>&nbsp;</TH>"));
     EXPECT_EQ(pagina().atributos("th", "id").last(), "totalColumna6");
+    // The totals come from the stored columns: the scores taken (Lila's test has none) and the
+    // stored totals 0, 6 and 8 (a 0 is no datum).
+    const QStringList totales = pagina().tablaCon("No.Datos");
+    ASSERT_GE(totales.size(), 3);
+    EXPECT_EQ(totales[1], " | No.Datos | 3 | 3 | 2 | 1 | 2 | 2 | 2");
+    EXPECT_EQ(totales[2], " | Sumatoria |  |  | 3 | 2 | 5 | 4 | 14");
+    capturar("listado_mastitis");
 }
 
 TEST_F(ListadosSaludTest, GananciaDePesoDeLosAnimalesALaFechaDeProyeccion)
@@ -178,6 +185,7 @@ TEST_F(ListadosSaludTest, GananciaDePesoDeLosAnimalesALaFechaDeProyeccion)
     EXPECT_EQ(p.textos("h2").value(0), "Ganancia de Peso");
     EXPECT_FALSE(p.tablaCon("Fecha de proyección :").isEmpty()) << "the head shows the projection date";
     EXPECT_EQ(p.atributos("th", "id").size(), 12);
+    capturar("listado_ganancia_peso");
 }
 
 TEST_F(ListadosSaludTest, GananciaDePesoDeLosLotes)

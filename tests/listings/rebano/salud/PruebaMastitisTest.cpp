@@ -23,8 +23,8 @@ protected:
     {
         FincaPrueba::SetUp();
         abrirFincaNueva();
-        conexion()->ejecutar("CREATE TABLE Personalizado (Animal TEXT, \"ID Animal\" TEXT, NombreAlterno TEXT, FechaPrueba TEXT, "
-                             "\"Ade-Izq\" TEXT, \"Ade-Der\" TEXT, \"Det-Izq\" TEXT, \"Det-Der\" TEXT, TotalPrueba TEXT)");
+        conexion()->ejecutar("CREATE TABLE Personalizado (Animal TEXT, \"ID Animal\" TEXT, NombreAlterno TEXT, Fecha TEXT, "
+                             "Ade_Izq TEXT, Ade_Der TEXT, Det_Izq TEXT, Det_Der TEXT, MastitisTotal TEXT)");
         conexion()->ejecutar("INSERT INTO Personalizado VALUES ('1', 'Rosa', 'R-1', '2024-06-02', '1', '-', '3', '2', '99')");
     }
     void TearDown() override

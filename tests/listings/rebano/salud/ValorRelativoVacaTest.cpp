@@ -36,6 +36,7 @@ TEST_F(ValorRelativoVacaTest, LasCerdasFrenteALaMediaDeSuEdadYLaTablaDeMedias)
     EXPECT_TRUE(html.contains("id='totalColumna7' tipoDato='Numero'")) << "the totals call it Parto/Cerda/Año";
     EXPECT_TRUE(p.textos("th").contains("Parto/Cerda/Año"));
     EXPECT_TRUE(p.textos("th").contains("Partos/Cerda/Año"));
+    capturar("listado_valor_relativo_cerdas");
 }
 
 TEST_F(ValorRelativoVacaTest, SinEdadAptaNingunaCerdaTieneMargenNiClase)
