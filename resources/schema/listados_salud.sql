@@ -138,22 +138,31 @@ INNER JOIN ControlMastitis m ON m.Fecha >= fl.Inicial AND m.Fecha < datetime(fl.
 INNER JOIN Animales a ON a.IDAnimal = m.IDAnimal
 ORDER BY a.Nombre, m.Fecha, m.IDControl;
 
--- Each animal's (or lot's) last two weighings up to the projection date, and its first one.
+-- The last two weighings up to the projection date, and the first one, of each present animal and
+-- each lot open on that date that was weighed by then. Each is found through the weighings'
+-- index by animal and date; the rows are worked out once (the LIMIT keeps SQLite from repeating
+-- the lookups for each use of a column).
 CREATE VIEW sb_PesajesProyeccion AS
 SELECT u.IDAnimal AS IDAnimal,
-       u.Fecha AS FechaUltimo,
-       (SELECT p.Peso FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha = u.Fecha ORDER BY p.IDPesaje DESC LIMIT 1)
+       u.FechaUltimo AS FechaUltimo,
+       (SELECT p.Peso FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha = u.FechaUltimo ORDER BY p.IDPesaje DESC LIMIT 1)
            AS PesoUltimo,
-       (SELECT p.Fecha FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha < u.Fecha ORDER BY p.Fecha DESC LIMIT 1)
+       (SELECT p.Fecha FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha < u.FechaUltimo ORDER BY p.Fecha DESC LIMIT 1)
            AS FechaAnterior,
-       (SELECT p.Peso FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha < u.Fecha ORDER BY p.Fecha DESC, p.IDPesaje DESC LIMIT 1)
+       (SELECT p.Peso FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha < u.FechaUltimo ORDER BY p.Fecha DESC, p.IDPesaje DESC LIMIT 1)
            AS PesoAnterior,
        (SELECT p.Peso FROM Pesajes p WHERE p.IDAnimal = u.IDAnimal AND p.Fecha IS NOT NULL ORDER BY p.Fecha, p.IDPesaje LIMIT 1)
            AS PesoPrimero
-FROM (SELECT p.IDAnimal AS IDAnimal, max(p.Fecha) AS Fecha
-      FROM Pesajes p, FechasListados fl
-      WHERE p.Fecha IS NOT NULL AND p.Fecha < datetime(fl.Proyeccion, '+1 day')
-      GROUP BY p.IDAnimal) u;
+FROM (SELECT i.IDAnimal AS IDAnimal,
+             (SELECT p.Fecha FROM Pesajes p WHERE p.IDAnimal = i.IDAnimal AND p.Fecha < datetime(fl.Proyeccion, '+1 day')
+              ORDER BY p.Fecha DESC LIMIT 1) AS FechaUltimo
+      FROM (SELECT a.IDAnimal AS IDAnimal FROM Animales a WHERE a.Presente <> 0
+            UNION
+            SELECT l.IDLote FROM Lote l, FechasListados f WHERE l.FechaFin IS NULL OR l.FechaFin >= f.Proyeccion) i,
+           FechasListados fl
+      LIMIT -1) u
+WHERE u.FechaUltimo IS NOT NULL
+LIMIT -1;
 
 -- Present animals weighed up to the projection date: the last weighing, the daily gain in grams
 -- since the one before, the gain in kilograms since the first, and the last body condition.

@@ -166,41 +166,40 @@ SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        p.Nombre AS Padre,
        'Calculado' AS Raza,
        a.Sexo AS Sexo,
-       date(u.FechaUltimoPesaje) AS PesajeUltimoFecha,
-       u.UltimoPeso AS UltimoPeso,
-       (SELECT CASE WHEN julianday(date(u.FechaUltimoPesaje)) > julianday(date(x.Fecha))
-                    THEN printf('%.0f', 1000.0 * (u.UltimoPeso - x.Peso)
-                                        / (julianday(date(u.FechaUltimoPesaje)) - julianday(date(x.Fecha)))) END
-        FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha < u.FechaUltimoPesaje
+       date(a.FechaUltimo) AS PesajeUltimoFecha,
+       a.UltimoPeso AS UltimoPeso,
+       (SELECT CASE WHEN julianday(date(a.FechaUltimo)) > julianday(date(x.Fecha))
+                    THEN printf('%.0f', 1000.0 * (a.UltimoPeso - x.Peso)
+                                        / (julianday(date(a.FechaUltimo)) - julianday(date(x.Fecha)))) END
+        FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha < a.FechaUltimo
         ORDER BY x.Fecha DESC, x.IDPesaje DESC LIMIT 1) AS GDP,
-       (SELECT printf('%.1f', u.UltimoPeso - x.Peso) FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha IS NOT NULL
+       (SELECT printf('%.1f', a.UltimoPeso - x.Peso) FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha IS NOT NULL
         ORDER BY x.Fecha, x.IDPesaje LIMIT 1) AS GanPesoAcum,
        CASE WHEN a.Nacimiento IS NULL THEN NULL
-            ELSE date(a.Nacimiento, '+' || CAST(coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                                                          WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1),
-                                                         270) AS INTEGER) || ' days') END AS "Fecha Edad Ajuste",
-       CASE WHEN u.FechaUltimoPesaje IS NULL OR a.Nacimiento IS NULL
-                 OR julianday(u.FechaUltimoPesaje) <= julianday(a.Nacimiento) THEN '-'
-            ELSE printf('%.2f',
-                 coalesce((SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND date(x.Fecha) = date(a.Nacimiento)
-                           LIMIT 1),
-                          (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                           WHERE v.Nombre = CASE WHEN a.Sexo <> 0 THEN 'PesoNacimientoHembras' ELSE 'PesoNacimientoMachos' END
-                             AND trim(v.Valor) <> '' LIMIT 1), 0)
-                 + (u.UltimoPeso - coalesce((SELECT x.Peso FROM Pesajes x
-                                             WHERE x.IDAnimal = a.IDAnimal AND date(x.Fecha) = date(a.Nacimiento) LIMIT 1),
-                                            (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                                             WHERE v.Nombre = CASE WHEN a.Sexo <> 0 THEN 'PesoNacimientoHembras'
-                                                                   ELSE 'PesoNacimientoMachos' END
-                                               AND trim(v.Valor) <> '' LIMIT 1), 0))
-                   / (julianday(u.FechaUltimoPesaje) - julianday(a.Nacimiento))
-                   * coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                               WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1), 270)) END
-           AS PesoAjustado,
+            ELSE date(a.Nacimiento, '+' || CAST(a.EdadAjuste AS INTEGER) || ' days') END AS "Fecha Edad Ajuste",
+       CASE WHEN a.FechaUltimo IS NULL OR a.Nacimiento IS NULL OR julianday(a.FechaUltimo) <= julianday(a.Nacimiento) THEN '-'
+            ELSE printf('%.2f', a.PesoNacer + (a.UltimoPeso - a.PesoNacer) / (julianday(a.FechaUltimo) - julianday(a.Nacimiento))
+                                               * a.EdadAjuste) END AS PesoAjustado,
        'Calculado' AS ValorRelativo
-FROM Animales a
-LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = a.IDAnimal
+FROM (SELECT b.*,
+             (SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = b.IDAnimal AND x.Fecha = b.FechaUltimo ORDER BY x.IDPesaje DESC LIMIT 1)
+                 AS UltimoPeso,
+             coalesce((SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = b.IDAnimal AND x.Fecha >= date(b.Nacimiento)
+                         AND x.Fecha < date(b.Nacimiento, '+1 day') LIMIT 1),
+                      (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                       WHERE v.Nombre = CASE WHEN b.Sexo <> 0 THEN 'PesoNacimientoHembras' ELSE 'PesoNacimientoMachos' END
+                         AND trim(v.Valor) <> '' LIMIT 1), 0) AS PesoNacer
+      FROM (SELECT an.IDAnimal AS IDAnimal, an.Nombre AS Nombre, an.NombreAlterno AS NombreAlterno, an.IDMadre AS IDMadre,
+                   an.IDPadre AS IDPadre, an.Sexo AS Sexo, an.Nacimiento AS Nacimiento,
+                   (SELECT x.Fecha FROM Pesajes x WHERE x.IDAnimal = an.IDAnimal AND x.Fecha IS NOT NULL
+                    ORDER BY x.Fecha DESC LIMIT 1) AS FechaUltimo,
+                   ea.EdadAjuste AS EdadAjuste
+            FROM Animales an
+            CROSS JOIN (SELECT coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                                         WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1), 270) AS EdadAjuste) ea
+            WHERE an.Presente <> 0
+            LIMIT -1) b
+      LIMIT -1) a
 LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
-WHERE a.Presente <> 0
 ORDER BY a.Nombre;
