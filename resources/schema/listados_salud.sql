@@ -5,9 +5,8 @@
 -- row of FechasListados: from Inicial to the end of the day Final, both days included.
 -- "Calculado" cells are filled by the work-table engine's rules of the same column name.
 
--- Curative and preventive treatments and tests are read over a period of dates.
+-- Clinical cases, mastitis tests and labours are read over a period of dates.
 CREATE INDEX IF NOT EXISTS Curativa_Fecha ON Curativa (Fecha);
-CREATE INDEX IF NOT EXISTS ControlMastitis_Animal ON ControlMastitis (IDAnimal, Fecha);
 CREATE INDEX IF NOT EXISTS ControlMastitis_Fecha ON ControlMastitis (Fecha);
 CREATE INDEX IF NOT EXISTS Labores_Fecha ON Labores (Fecha);
 

@@ -184,9 +184,12 @@ void GranjaSalud::correr(int numero, const QDate& inicio, const QDate& fin, cons
     basListados::PasosListados(numero);
 }
 
-void GranjaSalud::correrLabores(const QDate& inicio, const QDate& fin, const QStringList& labores)
+void GranjaSalud::correrLabores(const QDate& inicio, const QDate& fin, const QStringList& labores,
+                                const std::vector<int>& respuestas)
 {
     Guion::encolar("Ventana", "cmdAceptar");
+    for (int r : respuestas)
+        Guion::responder(r);
     Guion::alPreguntar([=](const dialogs::Pregunta& p) {
         auto* f = abierta<frmLaboresFiltro>();
         if (p.tipo != QLatin1String("Ventana") || !f)

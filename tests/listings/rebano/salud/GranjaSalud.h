@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QStringList>
+#include <vector>
 
 class LecturaPagina;
 
@@ -28,8 +29,9 @@ protected:
     // the interval (or the projection date) and the script's clicks, then the page.
     void correr(int numero, const QDate& inicio, const QDate& fin, const QString& guion = QStringLiteral("cmdAceptar"));
     // Runs the labours listing with the labour filter answered: the interval and the labour types
-    // picked by name (none: every labour).
-    void correrLabores(const QDate& inicio, const QDate& fin, const QStringList& labores = {});
+    // picked by name (none: every labour); then the answers to the boxes the run shows.
+    void correrLabores(const QDate& inicio, const QDate& fin, const QStringList& labores = {},
+                       const std::vector<int>& respuestas = {});
     // Runs a listing of the farm by lots the way the listing run does: the period stored, the work
     // table from the lot catalogue's view, its totals, the writer called with the title.
     void correrLote(int numero, const QDate& inicio, const QDate& fin);

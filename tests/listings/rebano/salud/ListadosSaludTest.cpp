@@ -12,6 +12,8 @@
 #include "listings/CorridaListado.h"
 #include "listings/EscritoresListado.h"
 #include "listings/VariablesListado.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
 
 #include <QFile>
@@ -259,4 +261,21 @@ TEST_F(ListadosSaludTest, LaboresSinNingunaEnElPeriodo)
     correrLabores(QDate(2025, 1, 1), QDate(2025, 1, 31));
     EXPECT_TRUE(pagina().textos("p").contains("No hay datos para generar el listado"));
     EXPECT_TRUE(tablasDatos().isEmpty());
+}
+
+TEST_F(ListadosSaludTest, UnaVistaDeLaboresSinElTipoDeLaborSeReportaYLaPaginaSaleConLoQueHay)
+{
+    auto c = gBaseDatos->conexion();
+    c->ejecutar("DROP VIEW vw_ListLaboresPotreros");
+    c->ejecutar("CREATE VIEW vw_ListLaboresPotreros AS SELECT CAST(lb.IDPotrero AS TEXT) AS idpotrero, po.Nombre AS Potrero, "
+                "date(lb.Fecha) AS Fecha, 'Labor' AS Evento, lb.Cantidad AS Cantidad, 'Hora' AS Unidad, lb.Valor AS Valor "
+                "FROM Labores lb JOIN Potreros po ON po.IDPotrero = lb.IDPotrero WHERE lb.IDPotrero = 801");
+    // The user goes on past each failed removal (the work table's, then the totals').
+    correrLabores(QDate(2024, 1, 1), QDate(2024, 12, 31), {}, {dialogs::vbIgnore, dialogs::vbIgnore});
+    size_t errores = 0;
+    for (const auto& p : dialogs::Guion::preguntas())
+        errores += p.tipo == QLatin1String("MsgBox") ? 1 : 0;
+    EXPECT_EQ(errores, 2u);
+    EXPECT_EQ(tablasDatos().mid(2), (QStringList{" | Galpón A | 2024-06-03 | Labor | 2 | Hora | $30,000.00",
+                                                 " | Galpón A | 2024-07-05 | Labor | 10 | Hora | $9,000.00"}));
 }

@@ -8,6 +8,8 @@
 #include "listings/rebano/ListadosSalud.h"
 #include "listings/rebano/PruebaMastitis.h"
 #include "platform/core/ErrorEjecucion.h"
+#include "platform/dialogs/Guion.h"
+#include "platform/dialogs/MsgBox.h"
 #include "platform/fs/AppPaths.h"
 
 namespace {
@@ -72,4 +74,19 @@ TEST_F(PaginaMastitisTest, ElTotalDeLaFilaReemplazaElDeLaTablaYLaAlternaVaAntes)
     rebano::Mastitis("Mastitis");
     EXPECT_EQ(filas().value(0), " | ID Animal | Ident. Alterna | Fecha | Ade-Izq | Ade-Der | Det-Izq | Det-Der | Total");
     EXPECT_EQ(filas().value(1), " | Rosa | R-1 | 2024-06-02 | 1 | - | 3 | 2 | 6");
+}
+
+TEST_F(PaginaMastitisTest, UnPuntajeQueNoEsNumeroSeSaltaYLaPaginaSigue)
+{
+    conexion()->ejecutar("INSERT INTO Personalizado VALUES ('2', 'Lila', NULL, '2024-06-09', 'x', '-', '-', '-', '0')");
+    conexion()->ejecutar("INSERT INTO Personalizado VALUES ('3', 'Iris', NULL, '2024-06-10', '-', '1', '-', '-', '1')");
+    // The central handler passes a type mismatch over without asking: that test's row stays
+    // without cells and the page goes on.
+    rebano::Mastitis("Mastitis");
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+    const QStringList f = filas();
+    ASSERT_EQ(f.size(), 4) << f.join('\n').toStdString();
+    EXPECT_EQ(f[1], " | Rosa | 2024-06-02 | 1 | - | 3 | 2 | 6");
+    EXPECT_EQ(f[2], "");
+    EXPECT_EQ(f[3], " | Iris | 2024-06-10 | - | 1 | - | - | 1");
 }
