@@ -18,6 +18,13 @@ namespace {
 const std::string Desde = "(SELECT Inicial FROM FechasListados)";
 const std::string Hasta = "(SELECT datetime(Final, '+1 day') FROM FechasListados)";
 const std::string HastaProyeccion = "(SELECT datetime(Proyeccion, '+1 day') FROM FechasListados)";
+// What an animal's category is told from: its sex, its age in months and whether it farrowed.
+const std::string Categoria =
+    "a.Sexo, (julianday((SELECT Proyeccion FROM FechasListados)) - julianday(a.Nacimiento)) / 30.4, "
+    "EXISTS (SELECT 1 FROM Partos x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha IS NOT NULL)";
+// A lot's birth day, from its first entry.
+const std::string NacimientoLote =
+    "(SELECT date(e.Fecha, '-' || e.EdadEntrada || ' days') FROM LoteEntrada e WHERE e.IDLote = l.IDLote ORDER BY e.Fecha LIMIT 1)";
 
 void ejecutar(const char* sql)
 {
@@ -51,6 +58,11 @@ void prepararLabores()
 void prepararLotes()
 {
     banco::periodoUltimoAnio();
+    // The farm copy is shared by the run's listings: the lots are made once.
+    static bool hechos = false;
+    if (hechos)
+        return;
+    hechos = true;
     ejecutar("INSERT INTO PlanAlimentacion (IDPlanAlimentacion, Nombre) VALUES (1, 'Plan Ceba')");
     ejecutar("INSERT INTO ListaElementos (IDElemento, Descripcion) VALUES (9001, 'Inicio'), (9002, 'Ceba')");
     ejecutar("INSERT INTO AlimentoCosto (IDPlanAlimentacion, IDReferencia, EdadInicial, EdadFinal) VALUES "
@@ -83,14 +95,14 @@ std::vector<banco::ParListado> paresAnimales()
 {
     return {
         {"Preventive treatments applied", 22,
-         "SELECT pa.IDAnimal, a.Nombre, a.NombreAlterno, a.Sexo, date(pa.Fecha), lp.DescripcionTratamiento, pa.Valor, "
-         "k.Descripcion FROM PreventivaAplicada pa INNER JOIN Animales a ON a.IDAnimal = pa.IDAnimal "
+         "SELECT pa.IDAnimal, a.Nombre, a.NombreAlterno, a.Sexo, " + Categoria + ", date(pa.Fecha), lp.DescripcionTratamiento, "
+         "pa.Valor, k.Descripcion FROM PreventivaAplicada pa INNER JOIN Animales a ON a.IDAnimal = pa.IDAnimal "
          "LEFT JOIN ListaPreventiva lp ON lp.IDPreventiva = pa.IDPreventiva "
          "LEFT JOIN ListaCuentasKardex k ON k.IDListaCuentasKardex = pa.IDListaCuentasKardex "
          "WHERE pa.Fecha >= " + Desde + " AND pa.Fecha < " + Hasta + " ORDER BY a.Nombre, pa.Fecha, pa.IDPreventivaAplicada",
          banco::periodoUltimoAnio, true},
         {"Clinical cases", 23,
-         "SELECT c.IDAnimal, a.Nombre, a.NombreAlterno, a.Sexo, date(c.Fecha), d.Descripcion, c.Tratamiento, c.Valor, "
+         "SELECT c.IDAnimal, a.Nombre, a.NombreAlterno, a.Sexo, " + Categoria + ", date(c.Fecha), d.Descripcion, c.Tratamiento, c.Valor, "
          "k.Descripcion, c.TipoAnimal FROM Curativa c INNER JOIN Animales a ON a.IDAnimal = c.IDAnimal "
          "LEFT JOIN ListaDiagnosticos d ON d.IDDiagnostico = c.IDDiagnostico "
          "LEFT JOIN ListaCuentasKardex k ON k.IDListaCuentasKardex = c.IDListaCuentasKardex "
@@ -103,7 +115,7 @@ std::vector<banco::ParListado> paresAnimales()
          "WHERE m.Fecha >= " + Desde + " AND m.Fecha < " + Hasta + " ORDER BY a.Nombre, m.Fecha, m.IDControl",
          prepararMastitis, true},
         {"Weight gains", 19,
-         "SELECT a.IDAnimal, a.Nombre, m.Nombre, p.Nombre, u.Fecha, "
+         "SELECT a.IDAnimal, a.Nombre, m.Nombre, p.Nombre, " + Categoria + ", u.Fecha, "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal AND x.Fecha = u.Fecha ORDER BY x.IDPesaje DESC LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal AND x.Fecha < u.Fecha ORDER BY x.Fecha DESC LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal ORDER BY x.Fecha LIMIT 1), "
@@ -117,6 +129,7 @@ std::vector<banco::ParListado> paresAnimales()
          "SELECT a.IDAnimal, a.Nombre, m.Nombre, p.Nombre, a.Sexo, u.Fecha, "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal AND x.Fecha = u.Fecha LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal ORDER BY x.Fecha LIMIT 1), "
+         "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha < u.Fecha ORDER BY x.Fecha DESC LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND date(x.Fecha) = date(a.Nacimiento) LIMIT 1), "
          "a.Nacimiento FROM Animales a "
          "LEFT JOIN (SELECT IDAnimal, max(Fecha) AS Fecha FROM Pesajes GROUP BY IDAnimal) u ON u.IDAnimal = a.IDAnimal "
@@ -149,7 +162,7 @@ std::vector<banco::ParListado> paresLotes()
     const std::string abiertos = "(l.FechaFin IS NULL OR l.FechaFin >= (SELECT Proyeccion FROM FechasListados))";
     return {
         {"Lots' weight gains", 19,
-         "SELECT l.IDLote, l.Nombre, u.Fecha, "
+         "SELECT l.IDLote, l.Nombre, " + NacimientoLote + ", u.Fecha, "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal AND x.Fecha = u.Fecha LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal AND x.Fecha < u.Fecha ORDER BY x.Fecha DESC LIMIT 1), "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal ORDER BY x.Fecha LIMIT 1) "
@@ -185,14 +198,24 @@ std::vector<banco::ParListado> paresLotes()
          "WHERE c.Fecha >= " + Desde + " AND c.Fecha < " + Hasta + " ORDER BY l.Nombre, c.Fecha, c.IDCurativa",
          prepararLotes, true},
         {"Lot supplementation", 27,
-         "SELECT l.IDLote, l.Nombre, e.Fecha, e.EdadEntrada, "
-         "(SELECT sum(x.CantidadAnimales) FROM LoteEntrada x WHERE x.IDLote = l.IDLote AND x.Fecha < " + HastaProyeccion + "), "
-         "(SELECT sum(x.CantidadAnimales) FROM LoteSalida x WHERE x.IDLote = l.IDLote AND x.Fecha < " + HastaProyeccion + "), "
-         "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = l.IDLote AND x.Fecha < " + HastaProyeccion +
-             " ORDER BY x.Fecha DESC LIMIT 1), pl.Nombre "
-         "FROM Lote l LEFT JOIN LoteEntrada e ON e.IDLote = l.IDLote "
-         "LEFT JOIN PlanAlimentacion pl ON pl.IDPlanAlimentacion = l.IDPlanAlimentacion "
-         "WHERE (l.FechaInicio IS NULL OR l.FechaInicio < " + HastaProyeccion + ") AND " + abiertos + " ORDER BY l.Nombre",
+         "SELECT r.IDLote, r.Nombre, r.Nacimiento, r.Plan, r.Entraron - coalesce(r.Salieron, 0), r.Ultima, r.Anterior, "
+         "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = r.IDLote AND x.Fecha = r.Ultima LIMIT 1), "
+         "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = r.IDLote AND x.Fecha = r.Anterior LIMIT 1), "
+         "(SELECT d.Alimento FROM DatoNormalAlimento d WHERE d.Edad <= julianday(r.Proyeccion) - julianday(r.Nacimiento) "
+         "ORDER BY d.Edad DESC LIMIT 1), "
+         "(SELECT e.Descripcion FROM AlimentoCosto ac INNER JOIN ListaElementos e ON e.IDElemento = ac.IDReferencia "
+         "WHERE ac.IDPlanAlimentacion = r.IDPlan AND ac.EdadInicial <= julianday(r.Proyeccion) - julianday(r.Nacimiento) "
+         "ORDER BY ac.EdadInicial DESC LIMIT 1) "
+         "FROM (SELECT l.IDLote, l.Nombre, l.IDPlanAlimentacion AS IDPlan, pl.Nombre AS Plan, fl.Proyeccion, "
+         + NacimientoLote + " AS Nacimiento, "
+         "(SELECT sum(x.CantidadAnimales) FROM LoteEntrada x WHERE x.IDLote = l.IDLote AND x.Fecha < " + HastaProyeccion + ") AS Entraron, "
+         "(SELECT sum(x.CantidadAnimales) FROM LoteSalida x WHERE x.IDLote = l.IDLote AND x.Fecha < " + HastaProyeccion + ") AS Salieron, "
+         "(SELECT x.Fecha FROM Pesajes x WHERE x.IDAnimal = l.IDLote AND x.Fecha < " + HastaProyeccion +
+             " ORDER BY x.Fecha DESC LIMIT 1) AS Ultima, "
+         "(SELECT x.Fecha FROM Pesajes x WHERE x.IDAnimal = l.IDLote AND x.Fecha < " + HastaProyeccion +
+             " ORDER BY x.Fecha DESC LIMIT 1 OFFSET 1) AS Anterior "
+         "FROM Lote l CROSS JOIN FechasListados fl LEFT JOIN PlanAlimentacion pl ON pl.IDPlanAlimentacion = l.IDPlanAlimentacion "
+         "WHERE (l.FechaInicio IS NULL OR l.FechaInicio < " + HastaProyeccion + ") AND " + abiertos + " LIMIT -1) r ORDER BY r.Nombre",
          prepararLotes, true},
     };
 }
