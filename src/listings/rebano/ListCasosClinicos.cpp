@@ -20,13 +20,8 @@ void CasosClinicos(const QString&)
         {"Tratamiento", "10", "Cadena", "10", "Cadena"},   {"Cantidad", "10", "numero", "10", "Cadena"},
         {"Cuenta kardex", "10", "numero", "10", "Cadena"}, {"Tipo Animal", "10", "numero", "10", "Cadena"},
     };
-    marco::Pagina p;
-    p.procedimiento = QStringLiteral("CasosClinicos");
-    p.titulo = QStringLiteral("Casos clínicos (Curativa)");
-    p.encabezado = {salud::encabezado(columnas)};
-    p.totales = {salud::totales(columnas)};
-    p.anchoEsquina = QStringLiteral("5");
-    marco::escribir(p);
+    marco::escribir(
+        salud::pagina(QStringLiteral("CasosClinicos"), QStringLiteral("Casos clínicos (Curativa)"), columnas, QStringLiteral("5")));
 }
 
 void ListCasosClinicosLote(const QString& titulo)
@@ -51,12 +46,7 @@ void Mastitis(const QString&)
         {"Ade-Der", "8", "numero", "8", "Numero"},   {"Det-Izq", "8", "numero", "8", "Numero"},
         {"Det-Der", "8", "numero", "8", "Numero"},   {"Total", "8", "numero", "8", "Numero"},
     };
-    marco::Pagina p;
-    p.procedimiento = QStringLiteral("Mastitis");
-    p.titulo = QStringLiteral("Prueba de mastitis");
-    p.encabezado = {salud::encabezado(columnas)};
-    p.totales = {salud::totales(columnas)};
-    p.anchoEsquina = QStringLiteral("8");
+    marco::Pagina p = salud::pagina(QStringLiteral("Mastitis"), QStringLiteral("Prueba de mastitis"), columnas, QStringLiteral("8"));
     // A click on a test opens nothing.
     p.prefijoId.clear();
     p.celdas = [](const db::Resultado& filas, size_t f) {

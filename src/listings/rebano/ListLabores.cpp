@@ -26,12 +26,8 @@ void LaboresPotreros(const QString&)
         {"Evento", "40", "Cadena", "39", "Cadena"},  {"Cantidad", "8", "numero", "7", "Numero"},
         {"Unidad", "20", "Cadena", "19", "Cadena"},  {"Valor", "40", "Cadena", "39", "Cadena"},
     };
-    marco::Pagina p;
-    p.procedimiento = QStringLiteral("LaboresPotreros");
-    p.titulo = QStringLiteral("Labores en potreros");
-    p.encabezado = {salud::encabezado(columnas)};
-    p.totales = {salud::totales(columnas)};
-    p.anchoEsquina = QStringLiteral("6");
+    marco::Pagina p =
+        salud::pagina(QStringLiteral("LaboresPotreros"), QStringLiteral("Labores en potreros"), columnas, QStringLiteral("6"));
     // A click on a labour opens nothing.
     p.prefijoId.clear();
     p.celdas = [](const db::Resultado& filas, size_t f) {

@@ -17,13 +17,8 @@ void PreventivaEjecutado(const QString&)
         {"Fecha", "10", "Cadena", "10", "Cadena"},        {"Tratamiento", "35", "Cadena", "35", "Cadena"},
         {"Cantidad", "10", "numero", "10", "Cadena"},     {"Cuenta kardex", "10", "numero", "10", "Cadena"},
     };
-    marco::Pagina p;
-    p.procedimiento = QStringLiteral("PreventivaEjecutado");
-    p.titulo = QStringLiteral("Medicina preventiva (ejecutado)");
-    p.encabezado = {salud::encabezado(columnas)};
-    p.totales = {salud::totales(columnas)};
-    p.anchoEsquina = QStringLiteral("5");
-    marco::escribir(p);
+    marco::escribir(salud::pagina(QStringLiteral("PreventivaEjecutado"), QStringLiteral("Medicina preventiva (ejecutado)"),
+                                  columnas, QStringLiteral("5")));
 }
 
 void ListPreventivaEjecutadoLote(const QString& titulo)

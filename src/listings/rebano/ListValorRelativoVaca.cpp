@@ -56,14 +56,11 @@ void ListValorRelativoVaca(const QString&)
         {"Margen Cerda", "7", "numero", "7", "Numero"},
         {"Valor Relativo Cerda", "7", "numero", "7", "Numero"},
     };
-    marco::Pagina p;
-    p.procedimiento = QStringLiteral("ListValorRelativoVaca");
-    p.titulo = QStringLiteral("Valor Relativo Cerdas");
-    p.encabezado = {salud::encabezado(columnas)};
+    marco::Pagina p =
+        salud::pagina(QStringLiteral("ListValorRelativoVaca"), QStringLiteral("Valor Relativo Cerdas"), columnas, QStringLiteral("8"));
     // The totals call the farrowings per year "Parto/Cerda/Año".
     columnas[8].texto = QStringLiteral("Parto/Cerda/Año");
     p.totales = {salud::totales(columnas)};
-    p.anchoEsquina = QStringLiteral("8");
     p.nuloConEspacio = true;
     p.antesDeTotales = mediasPorEdad;
     marco::escribir(p);

@@ -23,6 +23,18 @@ std::vector<marco::Celda> totales(const std::vector<Columna>& columnas)
     return r;
 }
 
+marco::Pagina pagina(const QString& procedimiento, const QString& titulo, const std::vector<Columna>& columnas,
+                     const QString& anchoEsquina)
+{
+    marco::Pagina p;
+    p.procedimiento = procedimiento;
+    p.titulo = titulo;
+    p.encabezado = {encabezado(columnas)};
+    p.totales = {totales(columnas)};
+    p.anchoEsquina = anchoEsquina;
+    return p;
+}
+
 void paginaDescriptores(const QString& procedimiento, const QString& titulo, const std::vector<CListadoFilaHtml>& descriptores,
                         bool periodo, const std::function<void()>& antes)
 {

@@ -27,6 +27,11 @@ std::vector<marco::Celda> encabezado(const std::vector<Columna>& columnas);
 // The totals header row, numbered the same way.
 std::vector<marco::Celda> totales(const std::vector<Columna>& columnas);
 
+// A hand-built page of one header row: the writer's name for failures, its heading, the header
+// and totals cells of the columns and the width of the totals' corner cell (in percent).
+marco::Pagina pagina(const QString& procedimiento, const QString& titulo, const std::vector<Columna>& columnas,
+                     const QString& anchoEsquina);
+
 // The column-descriptor page of the whole work table, reported under `procedimiento`: `antes`
 // runs first as its own step (it may change the work table), then the rows are read and the page
 // written.
