@@ -279,3 +279,15 @@ TEST_F(ListadosSaludTest, UnaVistaDeLaboresSinElTipoDeLaborSeReportaYLaPaginaSal
     EXPECT_EQ(tablasDatos().mid(2), (QStringList{" | Galpón A | 2024-06-03 | Labor | 2 | Hora | $30,000.00",
                                                  " | Galpón A | 2024-07-05 | Labor | 10 | Hora | $9,000.00"}));
 }
+
+TEST_F(ListadosSaludTest, CadaFilaLlevaLaCategoriaDeSuAnimalAunqueElAnimalSeRepita)
+{
+    gBaseDatos->conexion()->ejecutar("INSERT INTO PreventivaAplicada (IDAnimal, IDPreventiva, Fecha, Valor) VALUES "
+                                     "(1, 502, '2024-06-25 00:00:00', 1), (2, 501, '2024-06-26 00:00:00', 1)");
+    correr(22, Junio1, Junio30);
+    QStringList categorias;
+    for (const QString& fila : tablasDatos().filter(QRegularExpression("^Animal")))
+        categorias << fila.section(" | ", 0, 0) + " " + fila.section(" | ", 3, 3);
+    EXPECT_EQ(categorias, (QStringList{"Animal000000000002 Nulípara", "Animal000000000002 Nulípara",
+                                       "Animal000000000001 Cerda", "Animal000000000001 Cerda"}));
+}
