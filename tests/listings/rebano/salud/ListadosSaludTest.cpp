@@ -291,3 +291,19 @@ TEST_F(ListadosSaludTest, CadaFilaLlevaLaCategoriaDeSuAnimalAunqueElAnimalSeRepi
     EXPECT_EQ(categorias, (QStringList{"Animal000000000002 Nulípara", "Animal000000000002 Nulípara",
                                        "Animal000000000001 Cerda", "Animal000000000001 Cerda"}));
 }
+
+TEST_F(ListadosSaludTest, PesosAjustadosConLaIdentificacionAlterna)
+{
+    parametro("EdadAjustePeso", "270");
+    correr(36, Junio1, Junio30, "chkIdentAlterna\ncmdAceptar");
+    const QStringList filas = tablasDatos();
+    ASSERT_EQ(filas.size(), 6);
+    EXPECT_EQ(filas[1], " | ID Animal | Ident. Alterna | Madre | Padre | Raza | Sexo | Ultimo Pesaje | Fecha Edad Ajuste | "
+                        "Peso Ajustado | Valor Relativo");
+    EXPECT_EQ(filas[3], "Animal000000000002 | Lila | L-2 | Rosa | - | - | H | 2024-06-01 | 105 | 484 | 103.5 | 2024-05-28 | "
+                        "103.49 | 87.1");
+    const QString html = bytes();
+    EXPECT_TRUE(html.contains("rowspan='2' onclick='sortReport(1, \"Cadena\");'>Madre</TH>")) << "Madre keeps its number";
+    EXPECT_EQ(html.count("<TH width='10%' rowspan='2'>Ident. Alterna</TH>"), 2) << "in the data and the totals headers";
+    EXPECT_TRUE(pagina().tablaCon("Peso Ajustado").join('\n').contains("Ident. Alterna"));
+}
