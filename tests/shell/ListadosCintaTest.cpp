@@ -39,14 +39,15 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
 {
     iniciar(0);
     abrirFincaNueva();
-    // 808: listing 1 of the population command; 810: listing 3; 815: the traceability listing.
+    // 808: listing 1 of the population command; 815: the traceability listing; 810: listing 3,
+    // the adult sows, whose writer the program registers at start-up.
     EXPECT_FALSE(ventana().comandoDisponible(808));
-    EXPECT_FALSE(ventana().comandoDisponible(810));
     EXPECT_FALSE(ventana().comandoDisponible(815));
+    EXPECT_TRUE(ventana().comandoDisponible(810));
     for (const char* n : {"ListInventario", "ListInventarioLote"})
         EscritoresListado::registrar(n, escritor);
     EXPECT_TRUE(ventana().comandoDisponible(808));
-    EXPECT_FALSE(ventana().comandoDisponible(810)) << "its writer is not in the program";
+    EXPECT_FALSE(ventana().comandoDisponible(925)) << "its writer is not in the program";
     EXPECT_FALSE(ventana().comandoDisponible(1310)) << "the economy listings are not listing commands here yet";
 
     // Whatever farm mode built the catalogue first, listing 1 names one of the two inventories.
