@@ -1,0 +1,180 @@
+// The frame of the animal's history page and its record card, stays and traceability sections;
+// the reproduction, litter, weight and health sections are in their own files.
+#include "listings/historia/HistoriaAnimal.h"
+
+#include "data/Trampa.h"
+#include "listings/ArchivoListado.h"
+#include "listings/CeldasListado.h"
+#include "listings/EncabezadoListado.h"
+#include "listings/TextosListado.h"
+#include "listings/ValoresListado.h"
+#include "listings/basListados.h"
+#include "listings/historia/PaginaHistoria.h"
+#include "listings/historia/SeccionesHistoria.h"
+
+#include <utility>
+#include <vector>
+
+namespace basListados {
+
+void ListHistoria(int32_t idAnimal)
+{
+    Trampa t(QStringLiteral("ListHistoria"), QStringLiteral("basListados"));
+    using namespace historia;
+    if (!paso(t, 1, [] { ArchivoListado::abrir(); }))
+        return;
+    paso(t, 2, [] { linea(Encabezado(FechaActualizacion(), 1).chopped(2)); });
+    paso(t, 3, [] { linea(QStringLiteral("<H1>Historia del animal</H1>")); });
+    seccionResena(t, idAnimal);
+    seccionReproduccion(t, idAnimal);
+    seccionCamadas(t, idAnimal);
+    seccionPesoCondicion(t, idAnimal);
+    seccionSalud(t, idAnimal);
+    seccionUbicacion(t, idAnimal);
+    seccionTrazabilidad(t, idAnimal);
+    paso(t, 90, [] {
+        linea(QStringLiteral("</body>"));
+        linea(QStringLiteral("</html>"));
+        ArchivoListado::cerrar();
+    });
+}
+
+} // namespace basListados
+
+namespace historia {
+
+namespace {
+
+using Fila = std::vector<std::pair<QString, QString>>;
+
+void cajas(const std::vector<Fila>& filas)
+{
+    linea(QStringLiteral("<TABLE border='0' width='90%'>"));
+    linea(QStringLiteral("<TR valign='top'><TD width='25%'>"));
+    for (size_t caja = 0; caja < filas.size(); ++caja) {
+        if (caja > 0) {
+            linea(QStringLiteral("</TABLE>"));
+            linea(QStringLiteral("</TD>"));
+            linea(QStringLiteral("<TD width='5%'>&nbsp;</TD>"));
+            linea(QStringLiteral("<TD width='25%'>"));
+        }
+        linea(QStringLiteral("<TABLE border='1' width='90%'>"));
+        for (const auto& [etiqueta, valor] : filas[caja]) {
+            linea("<TR><TH width='60%' align='right'>" + etiqueta + "</TH>");
+            linea("<TD width='40%' align='right'>" + valor + "</TD></TR>");
+        }
+    }
+    linea(QStringLiteral("</TABLE>"));
+    linea(QStringLiteral("</TD>"));
+    linea(QStringLiteral("</TR></TABLE>"));
+}
+
+// A parent's name or breed: "&nbsp;" when the parent is not recorded.
+QString dePadre(const Variant& id, const std::function<QString(int32_t)>& texto)
+{
+    if (id.sinValor())
+        return QStringLiteral("&nbsp;");
+    return basListados::TextoHtm(texto(id.toInt32()));
+}
+
+} // namespace
+
+void seccionResena(Trampa& t, int32_t idAnimal)
+{
+    using namespace basListados;
+    paso(t, 10, [] { linea(QStringLiteral("<H2>Reseña</H2>")); });
+    db::Resultado r;
+    paso(t, 11, [&] {
+        r = leer(QStringLiteral("SELECT Nombre, Sexo, NumAsoc, Nacimiento, Puntaje, Color, FechaIngresoGranja,"
+                                " IngresoSistema, Motivodeingreso, ValorIngreso, Origen, ValorActual, Fechadesalida,"
+                                " MotivoSalida, ValorSalida, Destino, IDPadre, IDMadre, FechaDestete, FechaCastracion"
+                                " FROM Animales WHERE IDAnimal = ?"),
+                 {idAnimal});
+    });
+    if (r.filas.empty()) {
+        paso(t, 12, [] { linea(sinDatos()); });
+        return;
+    }
+    paso(t, 13, [&] {
+        const auto& f = r.filas.front();
+        const bool hembra = !f[1].sinValor() && f[1].toBool();
+        const std::vector<Fila> filas = {
+            {{"Nombre animal :", TextoHtm(f[0])},
+             {"Raza :", TextoHtm(RazaAnimal(idAnimal))},
+             {"Sexo :", hembra ? QStringLiteral("Hembra") : QStringLiteral("Macho")},
+             {"Categoria :", TextoDato(Categoria(idAnimal))},
+             {"No. Asociación :", TextoHtm(f[2])},
+             {"Fecha nacimiento :", TextoHtm(f[3])},
+             {"Puntaje :", TextoHtm(f[4])},
+             {"Color :", TextoHtm(f[5])},
+             {"Fecha Ingreso finca :", TextoHtm(f[6])},
+             {"Fecha Ingreso sistema :", TextoHtm(f[7])},
+             {"Motivo ingreso :", TextoHtm(MotivoIngreso(f[8]))},
+             {"Valor al Ingreso :", TextoHtm(f[9])}},
+            {{"Origen :", TextoHtm(f[10])},
+             {"Valor actual :", TextoHtm(f[11])},
+             {"Fecha salida :", TextoHtm(f[12])},
+             {"Motivo salida :", TextoHtm(MotivoSalida(f[13]))},
+             {"Valor salida :", TextoHtm(f[14])},
+             {"Destino :", TextoHtm(f[15])}},
+            {{"Padre :", dePadre(f[16], NombreAnimal)},
+             {"Raza Padre :", dePadre(f[16], RazaAnimal)},
+             {"Madre :", dePadre(f[17], NombreAnimal)},
+             {"Raza Madre :", dePadre(f[17], RazaAnimal)},
+             {"Fecha de destete :", TextoHtm(f[18])},
+             {"Fecha de castración :", TextoHtm(f[19])}},
+        };
+        cajas(filas);
+    });
+}
+
+void seccionUbicacion(Trampa& t, int32_t idAnimal)
+{
+    paso(t, 60, [] { linea(QStringLiteral("<H2>Ubicación en instalaciones</H2>")); });
+    db::Resultado r;
+    paso(t, 61, [&] {
+        r = leer(QStringLiteral("SELECT p.IDPotrero, p.IDAnimal, p.FechaEntrada, p.FechaSalida, i.IDNombreCompuesto"
+                                " FROM Pastoreo p LEFT JOIN Potreros i ON i.IDPotrero = p.IDPotrero"
+                                " WHERE p.IDAnimal = ? ORDER BY p.FechaEntrada, p.rowid"),
+                 {idAnimal});
+    });
+    if (r.filas.empty()) {
+        paso(t, 62, [] { linea(sinDatos()); });
+        return;
+    }
+    paso(t, 63, [] {
+        for (const char* l : {"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>Instalación</TH>",
+                              "<TH width='15%'>Fecha de Entrada</TH>", "<TH width='8%'>Fecha de Salida</TH>", "</TR>"})
+            linea(QString::fromUtf8(l));
+    });
+    // Only the last two stays: where the animal is and where it was before.
+    const size_t desde = r.filas.size() > 2 ? r.filas.size() - 2 : 0;
+    for (size_t i = desde; i < r.filas.size(); ++i) {
+        paso(t, 64, [&] {
+            const auto& f = r.filas[i];
+            const QString compuesto = f[4].toString();
+            const QString nombre = compuesto.isEmpty() ? "Inst.No. " + f[0].toString() : basListados::TextoDato(compuesto);
+            auto celda = [](const QString& texto) { linea("<TD>" + (texto.isEmpty() ? QStringLiteral("&nbsp;") : texto) + "</TD>"); };
+            linea(QStringLiteral("<TR>"));
+            celda(nombre);
+            celda(basListados::TextoControl(f[2]));
+            celda(basListados::TextoControl(f[3]));
+            linea(QStringLiteral("</TR>"));
+        });
+    }
+    paso(t, 65, [] { linea(QStringLiteral("</TABLE>")); });
+}
+
+void seccionTrazabilidad(Trampa& t, int32_t idAnimal)
+{
+    paso(t, 70, [] { linea(QStringLiteral("<H2>Trazabilidad</H2>")); });
+    db::Resultado r;
+    paso(t, 71, [&] { r = filasTrazabilidad(idAnimal); });
+    if (r.filas.empty()) {
+        paso(t, 72, [] { linea(sinDatos()); });
+        return;
+    }
+    tablaTrazabilidad(t, 73, r);
+}
+
+} // namespace historia

@@ -1,0 +1,94 @@
+// The pieces that the history pages share.
+#include "listings/historia/PaginaHistoria.h"
+
+#include "data/ConexionFinca.h"
+#include "data/Trampa.h"
+#include "listings/ArchivoListado.h"
+#include "listings/basListados.h"
+#include "platform/core/ErrorEjecucion.h"
+#include "platform/core/Fecha.h"
+
+#include <QLocale>
+
+namespace historia {
+
+QString sinDatos()
+{
+    return QStringLiteral("<P> No hay datos para generar el listado</P>");
+}
+
+void linea(const QString& texto)
+{
+    ArchivoListado::escribir(texto);
+}
+
+bool paso(Trampa& t, int numero, const std::function<void()>& cuerpo)
+{
+    return t.paso(numero, [&] {
+        try {
+            cuerpo();
+        } catch (const ErrorEjecucion& e) {
+            if (e.numero() != NumError::Desbordamiento)
+                throw;
+        }
+    });
+}
+
+db::Resultado leer(const QString& sql, const db::Parametros& parametros)
+{
+    return gBaseDatos->conexion()->consultar(sql, parametros);
+}
+
+std::optional<QDate> fechaDe(const Variant& valor)
+{
+    if (valor.tipo() == Variant::Tipo::Date)
+        return valor.toDate().date();
+    if (valor.tipo() == Variant::Tipo::String) {
+        const QDateTime f = Fecha::desdeTexto(valor.toString());
+        if (f.isValid())
+            return f.date();
+    }
+    return std::nullopt;
+}
+
+QString textoFecha(const Variant& valor, const QString& patron)
+{
+    const auto f = fechaDe(valor);
+    return f ? QLocale().toString(*f, patron) : QString();
+}
+
+db::Resultado filasTrazabilidad(int32_t idAnimal)
+{
+    return leer(QStringLiteral(
+                    "SELECT t.IDAnimal, t.NombreFinca, t.NombreBaseDatos, d.NombreDepartamento AS Departamento,"
+                    " m.NombreMunicipio AS Municipio, t.Vereda, t.FechaEntrada, t.FechaSalida"
+                    " FROM Trazabilidad t"
+                    " LEFT JOIN Departamentos d ON d.IDDepartamento = t.Departamento"
+                    " LEFT JOIN Municipios m ON m.IDDepartamento = t.Departamento AND m.IDMunicipio = t.Municipio"
+                    " WHERE t.IDAnimal = ? ORDER BY t.FechaEntrada, t.IDTrazabilidad"),
+                {idAnimal});
+}
+
+void tablaTrazabilidad(Trampa& t, int numero, const db::Resultado& filas)
+{
+    paso(t, numero, [] {
+        for (const char* l : {"<TABLE border='1' cellspacing='0' width='100%'>", "<TR>", "<TH>Finca</TH>",
+                              "<TH>Base de Datos</TH>", "<TH>Departamento</TH>", "<TH>Municipio</TH>", "<TH>Vereda</TH>",
+                              "<TH>Fecha Entrada</TH>", "<TH>Fecha Salida</TH>", "</TR>"})
+            linea(QString::fromUtf8(l));
+    });
+    for (const auto& fila : filas.filas) {
+        paso(t, numero + 1, [&] {
+            linea(QStringLiteral("<TR>"));
+            for (size_t i = 1; i < fila.size(); ++i) {
+                const QString texto = i >= 6 ? textoFecha(fila[i], QStringLiteral("yyyy-MM-dd"))
+                                             : basListados::TextoDato(fila[i].toString());
+                linea("<TD>" + texto + "&nbsp;</TD>");
+            }
+            linea(QStringLiteral("</TR>"));
+        });
+    }
+    paso(t, numero + 2, [] { linea(QStringLiteral("</TABLE>")); });
+}
+
+} // namespace historia

@@ -1,0 +1,44 @@
+// What the history pages share: the page line, a step under the central error handler that
+// passes over an arithmetic overflow, the reads of the farm file, the date texts of the pages,
+// and the traceability table that the animal's history and the traceability listing both write.
+#pragma once
+
+#include "platform/core/Variant.h"
+#include "platform/db/Conexion.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class Trampa;
+
+namespace historia {
+
+// The line a section writes in place of its table when it has no data.
+QString sinDatos();
+
+// One line of the page file.
+void linea(const QString& texto);
+
+// A step of a history page: a failure goes to the handler (see `Trampa`), while an overflow
+// skips the step without a report, so that one figure too large never stops the page.
+bool paso(Trampa& t, int numero, const std::function<void()>& cuerpo);
+
+// Reads a query of the farm file with bound parameters.
+db::Resultado leer(const QString& sql, const db::Parametros& parametros);
+
+// The date of a value: a date, or a text in the stored date form; none for anything else.
+std::optional<QDate> fechaDe(const Variant& valor);
+// The date in the pattern (month names in the user's language); "" without a date.
+QString textoFecha(const Variant& valor, const QString& patron);
+
+// The stays of an animal in other farms, oldest first: farm, farm file, department name,
+// municipality name (matched within its department), rural district, entry and exit.
+db::Resultado filasTrazabilidad(int32_t idAnimal);
+// The traceability table of those rows (at least one): every cell ends in a blank so that an
+// empty value still shows a cell.
+void tablaTrazabilidad(Trampa& t, int numero, const db::Resultado& filas);
+
+} // namespace historia
