@@ -10,6 +10,7 @@
 #include "installations/RegistroInstalaciones.h"
 #include "installations/frmPotreros.h"
 #include "listings/CorridaListado.h"
+#include "listings/RegistroListados.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/CPersonalizado.h"
 #include "listings/frmReportes.h"
@@ -28,6 +29,7 @@ void registrarFabricas()
     web::registrarFabricas();
     MenusPotreros::registrar();
     entradaDatos::registrarFabricas();
+    listados::registrarEscritores();
     // The exit dialog of the animals selected in the installations window, read when the user
     // accepts it.
     VentanasVecinas::registrar(QStringLiteral("frmSalida"), [](const QVariantMap& argumentos) {

@@ -1,0 +1,32 @@
+// Listings run through the listing run on the benchmarks' farm (the work table from the
+// listing's stored view, its totals and its page written by the listing's writer), each beside a
+// hand-written SQL over the farm's own tables that gives the same rows, over the same file in the
+// same run. Before anything is timed both sides are run once and their keys compared (the first
+// column of the hand SQL against the work table's `Animal`); a listing whose rows differ is
+// reported and not timed. Prints the ratio of each pair.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace banco {
+
+struct ParListado {
+    std::string nombre;  // what the listing is, for the report
+    int numero;          // the listing's number in the listing catalogue
+    std::string sql;     // the hand-written rows, key first
+    // Prepares the farm copy before the first run (a period, a parameter), on the engine's connection.
+    std::function<void()> preparar = {};
+    // The order of the page matters: the keys are compared in order, not as sets.
+    bool ordenado = false;
+};
+
+// The listing period of the benchmarks: the year up to the farm's last farrowing, projected to
+// that last farrowing.
+void periodoUltimoAnio();
+
+// Registers the pairs, runs what the command line selects and prints the ratios.
+int correrListados(int argc, char** argv, const std::vector<ParListado>& pares);
+
+} // namespace banco

@@ -1,0 +1,9 @@
+#include "listings/RegistroListados.h"
+
+namespace historia {
+
+void registrarEscritores()
+{
+}
+
+} // namespace historia

@@ -1,0 +1,9 @@
+#include "listings/RegistroListados.h"
+
+namespace rebano {
+
+void registrarMovimientos()
+{
+}
+
+} // namespace rebano

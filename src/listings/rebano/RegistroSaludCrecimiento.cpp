@@ -1,0 +1,9 @@
+#include "listings/RegistroListados.h"
+
+namespace rebano {
+
+void registrarSaludCrecimiento()
+{
+}
+
+} // namespace rebano

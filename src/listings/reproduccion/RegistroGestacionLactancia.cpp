@@ -1,0 +1,9 @@
+#include "listings/RegistroListados.h"
+
+namespace reproduccion {
+
+void registrarGestacionLactancia()
+{
+}
+
+} // namespace reproduccion
