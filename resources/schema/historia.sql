@@ -81,3 +81,23 @@ SELECT p.IDAnimal AS Animal, a.Nombre AS Nombre, p.Fecha AS fPrevent, p.IDPreven
 FROM PreventivaAplicada p
 LEFT JOIN Animales a ON a.IDAnimal = p.IDAnimal
 LEFT JOIN ListaPreventiva l ON l.IDPreventiva = p.IDPreventiva;
+
+-- One row per child of each animal, as its dam or as its sire: the child's parents, its age in
+-- years and months at the listing's projection date, its sex and its last weighing (its date as
+-- day/month/year, the weight without trailing zeros). The breed composition is worked out by
+-- the work-table engine ("Calculado").
+CREATE VIEW vw_ListHijosInventario AS
+SELECT x.IDAnimal AS IDAnimal, h.IDAnimal AS IdHijo, h.Nombre AS NombreHijo, m.Nombre AS Madre, p.Nombre AS Padre,
+       'Calculado' AS Raza,
+       CASE WHEN h.Nacimiento IS NULL THEN NULL ELSE
+           printf('%d.%02d',
+                  CAST((julianday(fl.Proyeccion) - julianday(h.Nacimiento)) / 30.416 AS INTEGER) / 12,
+                  CAST((julianday(fl.Proyeccion) - julianday(h.Nacimiento)) / 30.416 AS INTEGER) % 12) END AS EdadHijo,
+       h.Sexo AS SexoHijo, h.Color AS Color, strftime('%d/%m/%Y', u.FechaUltimoPesaje) AS UltPesaje,
+       CASE WHEN u.UltimoPeso IS NULL THEN NULL ELSE printf('%g', u.UltimoPeso) END AS Kg
+FROM Animales x
+INNER JOIN Animales h ON h.IDMadre = x.IDAnimal OR h.IDPadre = x.IDAnimal
+CROSS JOIN FechasListados fl
+LEFT JOIN Animales m ON m.IDAnimal = h.IDMadre
+LEFT JOIN Animales p ON p.IDAnimal = h.IDPadre
+LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = h.IDAnimal;

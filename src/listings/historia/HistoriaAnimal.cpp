@@ -82,19 +82,16 @@ QString dePadre(const Variant& id, const std::function<QString(int32_t)>& texto)
 void seccionResena(Trampa& t, int32_t idAnimal)
 {
     using namespace basListados;
-    paso(t, 10, [] { linea(QStringLiteral("<H2>Reseña</H2>")); });
     db::Resultado r;
-    paso(t, 11, [&] {
+    const auto lectura = [&] {
         r = leer(QStringLiteral("SELECT Nombre, Sexo, NumAsoc, Nacimiento, Puntaje, Color, FechaIngresoGranja,"
                                 " IngresoSistema, Motivodeingreso, ValorIngreso, Origen, ValorActual, Fechadesalida,"
                                 " MotivoSalida, ValorSalida, Destino, IDPadre, IDMadre, FechaDestete, FechaCastracion"
                                 " FROM Animales WHERE IDAnimal = ?"),
                  {idAnimal});
-    });
-    if (r.filas.empty()) {
-        paso(t, 12, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 10, "<H2>Reseña</H2>", lectura, [&] { return r.filas.empty(); }))
         return;
-    }
     paso(t, 13, [&] {
         const auto& f = r.filas.front();
         const bool hembra = !f[1].sinValor() && f[1].toBool();
@@ -130,22 +127,18 @@ void seccionResena(Trampa& t, int32_t idAnimal)
 
 void seccionUbicacion(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 60, [] { linea(QStringLiteral("<H2>Ubicación en instalaciones</H2>")); });
     db::Resultado r;
-    paso(t, 61, [&] {
+    const auto lectura = [&] {
         r = leer(QStringLiteral("SELECT p.IDPotrero, p.IDAnimal, p.FechaEntrada, p.FechaSalida, i.IDNombreCompuesto"
                                 " FROM Pastoreo p LEFT JOIN Potreros i ON i.IDPotrero = p.IDPotrero"
                                 " WHERE p.IDAnimal = ? ORDER BY p.FechaEntrada, p.rowid"),
                  {idAnimal});
-    });
-    if (r.filas.empty()) {
-        paso(t, 62, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 60, "<H2>Ubicación en instalaciones</H2>", lectura, [&] { return r.filas.empty(); }))
         return;
-    }
     paso(t, 63, [] {
-        for (const char* l : {"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>Instalación</TH>",
-                              "<TH width='15%'>Fecha de Entrada</TH>", "<TH width='8%'>Fecha de Salida</TH>", "</TR>"})
-            linea(QString::fromUtf8(l));
+        lineas({"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>Instalación</TH>",
+                              "<TH width='15%'>Fecha de Entrada</TH>", "<TH width='8%'>Fecha de Salida</TH>", "</TR>"});
     });
     // Only the last two stays: where the animal is and where it was before.
     const size_t desde = r.filas.size() > 2 ? r.filas.size() - 2 : 0;
@@ -167,13 +160,9 @@ void seccionUbicacion(Trampa& t, int32_t idAnimal)
 
 void seccionTrazabilidad(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 70, [] { linea(QStringLiteral("<H2>Trazabilidad</H2>")); });
     db::Resultado r;
-    paso(t, 71, [&] { r = filasTrazabilidad(idAnimal); });
-    if (r.filas.empty()) {
-        paso(t, 72, [] { linea(sinDatos()); });
+    if (!seccion(t, 70, "<H2>Trazabilidad</H2>", [&] { r = filasTrazabilidad(idAnimal); }, [&] { return r.filas.empty(); }))
         return;
-    }
     tablaTrazabilidad(t, 73, r);
 }
 

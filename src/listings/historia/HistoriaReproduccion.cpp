@@ -113,9 +113,8 @@ QString descripcionPalpacion(const db::Resultado& r, const std::vector<Variant>&
 
 void seccionReproduccion(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 20, [] { linea(QStringLiteral("<H2>Reproducción</H2>")); });
     db::Resultado servicios, palpaciones, partos;
-    paso(t, 21, [&] {
+    const auto lectura = [&] {
         servicios = leer(QStringLiteral("SELECT IDAnimal, FechaServicio, IDToro, NombreToro AS Reproductor,"
                                         " RazaToro AS RazaReproductor, NombreEmpleado, Observaciones"
                                         " FROM sb_Servicios WHERE IDAnimal = ? ORDER BY FechaServicio"),
@@ -124,16 +123,13 @@ void seccionReproduccion(Trampa& t, int32_t idAnimal)
                            {idAnimal});
         partos = leer(QStringLiteral("SELECT * FROM sb_PartosHistoria WHERE IDAnimal = ? ORDER BY FechaParto, IDParto"),
                       {idAnimal});
-    });
-    if (servicios.filas.empty() && palpaciones.filas.empty() && partos.filas.empty()) {
-        paso(t, 22, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 20, "<H2>Reproducción</H2>", lectura, [&] { return servicios.filas.empty() && palpaciones.filas.empty() && partos.filas.empty(); }))
         return;
-    }
     paso(t, 23, [] {
-        for (const char* l : {"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>No.Parto</TH>",
+        lineas({"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>No.Parto</TH>",
                               "<TH width='15%'>Fecha</TH>", "<TH width='20%'>Evento</TH>",
-                              "<TH width='55%'>Descripción</TH>", "</TR>"})
-            linea(QString::fromUtf8(l));
+                              "<TH width='55%'>Descripción</TH>", "</TR>"});
     });
 
     Lista lPartos{&partos, 0, 2};
@@ -188,18 +184,15 @@ void seccionReproduccion(Trampa& t, int32_t idAnimal)
 
 void seccionCamadas(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 30, [] { linea(QStringLiteral("<H2>Producción camadas</H2>")); });
     db::Resultado r;
-    paso(t, 31, [&] {
+    const auto lectura = [&] {
         r = leer(QStringLiteral("SELECT IDCamada, FechaCamada, Nacidos, Momias, Mortinatos, NacidosVivos, PesoAlNacer,"
                                 " FechaDestete, NumeroLechonesDestetos, PesoDestete, AtetesPositivos, AtetesNegativos,"
                                 " MuerteCamada FROM sb_CamadasHistoria WHERE IDAnimal = ? ORDER BY FechaCamada, IDCamada"),
                  {idAnimal});
-    });
-    if (r.filas.empty()) {
-        paso(t, 32, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 30, "<H2>Producción camadas</H2>", lectura, [&] { return r.filas.empty(); }))
         return;
-    }
     paso(t, 33, [] {
         static const std::pair<const char*, const char*> cabeceras[] = {
             {"8", "Id Camada"},      {"15", "Fecha Camada"},  {"8", "Nacidos"},          {"10", "Momias"},

@@ -46,27 +46,23 @@ void celdaTratamiento(const Variant& v)
 
 void seccionPesoCondicion(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 40, [] { linea(QStringLiteral("<H2>Peso y condición corporal</H2>")); });
     db::Resultado pesajes, condiciones;
-    paso(t, 41, [&] {
+    const auto lectura = [&] {
         pesajes = leer(QStringLiteral("SELECT IDAnimal, Nombre, FechaPesaje, Peso, GananciaDiaria, GananciaAcumulada"
                                       " FROM sb_HistoriaPesajes WHERE IDAnimal = ? ORDER BY FechaPesaje"),
                        {idAnimal});
         condiciones = leer(QStringLiteral("SELECT IDAnimal, Nombre, Fecha, Condicion FROM sb_HistoriaCondicion"
                                           " WHERE IDAnimal = ? ORDER BY Fecha"),
                            {idAnimal});
-    });
-    if (pesajes.filas.empty() && condiciones.filas.empty()) {
-        paso(t, 42, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 40, "<H2>Peso y condición corporal</H2>", lectura, [&] { return pesajes.filas.empty() && condiciones.filas.empty(); }))
         return;
-    }
     paso(t, 43, [] {
-        for (const char* l : {"<TABLE border='1' cellspacing='0' width='90%'><TR>",
+        lineas({"<TABLE border='1' cellspacing='0' width='90%'><TR>",
                               "<TH width='10%' rowspan='2'>Fecha pesaje</TH>", "<TH width='30%' colspan='3'>Pesajes</TH>",
                               "<TH width='20%' colspan='2'>Cond.Corp.</TH>", "</TR><TR>", "<TH width='7%'>Peso (Kg.)</TH>",
                               "<TH width='7%'>Gan. diaria (gr.)</TH>", "<TH width='7%'>Gan. acum. (Kg.)</TH>",
-                              "<TH width='10%'>Fecha</TH>", "<TH width='5%'>Cond.</TH></TR>"})
-            linea(QString::fromUtf8(l));
+                              "<TH width='10%'>Fecha</TH>", "<TH width='5%'>Cond.</TH></TR>"});
     });
     const size_t filas = std::max(pesajes.filas.size(), condiciones.filas.size());
     for (size_t i = 0; i < filas; ++i) {
@@ -83,21 +79,17 @@ void seccionPesoCondicion(Trampa& t, int32_t idAnimal)
 
 void seccionSalud(Trampa& t, int32_t idAnimal)
 {
-    paso(t, 50, [] { linea(QStringLiteral("<H2>Salud</H2>")); });
     db::Resultado curativas, preventivas;
-    paso(t, 51, [&] {
+    const auto lectura = [&] {
         curativas = leer(QStringLiteral("SELECT * FROM sb_HistoriaCurativa WHERE Animal = ? ORDER BY fCurativa"), {idAnimal});
         preventivas = leer(QStringLiteral("SELECT * FROM sb_HistoriaPreventiva WHERE Animal = ? ORDER BY fPrevent"), {idAnimal});
-    });
-    if (curativas.filas.empty() && preventivas.filas.empty()) {
-        paso(t, 52, [] { linea(sinDatos()); });
+    };
+    if (!seccion(t, 50, "<H2>Salud</H2>", lectura, [&] { return curativas.filas.empty() && preventivas.filas.empty(); }))
         return;
-    }
     paso(t, 53, [] {
-        for (const char* l : {"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='15%'>Tipo Tratamiento</TH>",
+        lineas({"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='15%'>Tipo Tratamiento</TH>",
                               "<TH width='10%'>Fecha</TH>", "<TH width='30%'>Diagnóstico</TH>",
-                              "<TH width='35%'>Tratamiento</TH>", "<TH width='10%'>Valor</TH>", "</TR>"})
-            linea(QString::fromUtf8(l));
+                              "<TH width='35%'>Tratamiento</TH>", "<TH width='10%'>Valor</TH>", "</TR>"});
     });
     size_t c = 0, p = 0;
     // Each turn writes one treatment, so the loop ends after every row was written once.

@@ -22,6 +22,12 @@ void linea(const QString& texto)
     ArchivoListado::escribir(texto);
 }
 
+void lineas(std::initializer_list<const char*> textos)
+{
+    for (const char* l : textos)
+        linea(QString::fromUtf8(l));
+}
+
 bool paso(Trampa& t, int numero, const std::function<void()>& cuerpo)
 {
     return t.paso(numero, [&] {
@@ -32,6 +38,17 @@ bool paso(Trampa& t, int numero, const std::function<void()>& cuerpo)
                 throw;
         }
     });
+}
+
+bool seccion(Trampa& t, int numero, const char* encabezado, const std::function<void()>& lectura,
+             const std::function<bool()>& vacia)
+{
+    paso(t, numero, [&] { linea(QString::fromUtf8(encabezado)); });
+    paso(t, numero + 1, lectura);
+    if (!vacia())
+        return !t.salio();
+    paso(t, numero + 2, [] { linea(sinDatos()); });
+    return false;
 }
 
 db::Resultado leer(const QString& sql, const db::Parametros& parametros)
@@ -72,10 +89,9 @@ db::Resultado filasTrazabilidad(int32_t idAnimal)
 void tablaTrazabilidad(Trampa& t, int numero, const db::Resultado& filas)
 {
     paso(t, numero, [] {
-        for (const char* l : {"<TABLE border='1' cellspacing='0' width='100%'>", "<TR>", "<TH>Finca</TH>",
+        lineas({"<TABLE border='1' cellspacing='0' width='100%'>", "<TR>", "<TH>Finca</TH>",
                               "<TH>Base de Datos</TH>", "<TH>Departamento</TH>", "<TH>Municipio</TH>", "<TH>Vereda</TH>",
-                              "<TH>Fecha Entrada</TH>", "<TH>Fecha Salida</TH>", "</TR>"})
-            linea(QString::fromUtf8(l));
+                              "<TH>Fecha Entrada</TH>", "<TH>Fecha Salida</TH>", "</TR>"});
     });
     for (const auto& fila : filas.filas) {
         paso(t, numero + 1, [&] {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class Trampa;
@@ -21,10 +22,18 @@ QString sinDatos();
 
 // One line of the page file.
 void linea(const QString& texto);
+// One line each, for the fixed pieces of a table's head.
+void lineas(std::initializer_list<const char*> textos);
 
 // A step of a history page: a failure goes to the handler (see `Trampa`), while an overflow
 // skips the step without a report, so that one figure too large never stops the page.
 bool paso(Trampa& t, int numero, const std::function<void()>& cuerpo);
+
+// The start of a section of the animal's history page, steps `numero` to `numero` + 2: its
+// heading, its data read, and the no-data line when `vacia` finds none. True when the section
+// goes on to its table.
+bool seccion(Trampa& t, int numero, const char* encabezado, const std::function<void()>& lectura,
+             const std::function<bool()>& vacia);
 
 // Reads a query of the farm file with bound parameters.
 db::Resultado leer(const QString& sql, const db::Parametros& parametros);

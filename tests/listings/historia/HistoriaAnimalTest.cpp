@@ -2,6 +2,7 @@
 // by hand, the page frame (order, empty sections, end, replacing the page before) and the rules
 // of single sections on small farms of their own.
 #include "FincaPrueba.h"
+#include "PaginaEscrita.h"
 #include "../LecturaPagina.h"
 
 #include "listings/ArchivoListado.h"
@@ -21,21 +22,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 }
 
 namespace {
-
-QByteArray bytesPagina()
-{
-    QFile f(ArchivoListado::ruta());
-    f.open(QIODevice::ReadOnly);
-    return f.readAll();
-}
-
-QStringList normalizadas(const QStringList& filas)
-{
-    QStringList r;
-    for (const QString& f : filas)
-        r << f.trimmed();
-    return r;
-}
 
 // The blocks of a reference file: the cell that finds each table, then its rows.
 std::vector<std::pair<QString, QStringList>> referencia(const QString& archivo)
@@ -144,7 +130,7 @@ TEST_F(HistoriaAnimal, PaginaDeUnaCerdaComoLaReferencia)
     EXPECT_EQ(bloques.size(), 9u);
     for (auto [celda, filas] : bloques) {
         filas.replaceInStrings("{categoria}", categoria.trimmed());
-        EXPECT_EQ(normalizadas(p.tablaCon(celda)), filas) << "tabla de " << celda.toStdString();
+        EXPECT_EQ(recortadas(p.tablaCon(celda)), filas) << "tabla de " << celda.toStdString();
     }
     // Texts of the farm file reach the page as character references; the alternate
     // identification of the curative view is never shown.
@@ -173,8 +159,8 @@ TEST_F(HistoriaAnimal, LaSegundaPaginaReemplazaALaPrimera)
     basListados::ListHistoria(1);
     const LecturaPagina p = pagina(2);
     EXPECT_EQ(p.textos("h1").filter("Historia del animal").size(), 1);
-    EXPECT_EQ(normalizadas(p.tablaCon("Nombre animal :")).first(), "| Nombre animal : | V9");
-    EXPECT_EQ(normalizadas(p.tablaCon("Sexo :"))[2], "| Sexo : | Macho");
+    EXPECT_EQ(recortadas(p.tablaCon("Nombre animal :")).first(), "| Nombre animal : | V9");
+    EXPECT_EQ(recortadas(p.tablaCon("Sexo :"))[2], "| Sexo : | Macho");
 }
 
 TEST_F(HistoriaAnimal, PrimeraHembraSinPartoYSexoVacio)
@@ -185,12 +171,12 @@ TEST_F(HistoriaAnimal, PrimeraHembraSinPartoYSexoVacio)
         "INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio) VALUES (5, '2023-03-01 00:00:00', -1);"
         "INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion) VALUES (5, '2023-03-01 00:00:00', 0);");
     const LecturaPagina p = pagina(5);
-    EXPECT_EQ(normalizadas(p.tablaCon("No.Parto")),
+    EXPECT_EQ(recortadas(p.tablaCon("No.Parto")),
               QStringList({"| No.Parto | Fecha | Evento | Descripción", "| - | 1-mar-2023 | Servicio |",
                            "| - | 1-mar-2023 | Control Rep. | DiasGestacion:0 |"}));
-    const QStringList caja3 = normalizadas(p.tablaCon("Padre :"));
+    const QStringList caja3 = recortadas(p.tablaCon("Padre :"));
     EXPECT_EQ(caja3.mid(0, 2), QStringList({"| Padre : |", "| Raza Padre : |"}));
-    EXPECT_EQ(normalizadas(p.tablaCon("Sexo :"))[2], "| Sexo : | Macho");
+    EXPECT_EQ(recortadas(p.tablaCon("Sexo :"))[2], "| Sexo : | Macho");
 }
 
 TEST_F(HistoriaAnimal, SoloLasDosUltimasEstancias)
@@ -203,10 +189,10 @@ TEST_F(HistoriaAnimal, SoloLasDosUltimasEstancias)
         " (1, 6, '2023-01-01 00:00:00', '2023-02-01 00:00:00'), (2, 6, '2023-02-01 00:00:00', '2023-03-01 00:00:00'),"
         " (1, 6, '2023-03-01 00:00:00', '2023-04-01 00:00:00'), (2, 6, '2023-05-01 00:00:00', NULL),"
         " (40, 6, '2023-04-01 00:00:00', '2023-05-01 00:00:00'), (1, 7, '2023-06-01 00:00:00', NULL);");
-    EXPECT_EQ(normalizadas(pagina(6).tablaCon("Instalación")),
+    EXPECT_EQ(recortadas(pagina(6).tablaCon("Instalación")),
               QStringList({"| Instalación | Fecha de Entrada | Fecha de Salida", "| Inst.No. 40 | 1-abr-2023 | 1-may-2023",
                            "| Inst.No. 2 | 1-may-2023 |"}));
-    EXPECT_EQ(normalizadas(pagina(7).tablaCon("Instalación")),
+    EXPECT_EQ(recortadas(pagina(7).tablaCon("Instalación")),
               QStringList({"| Instalación | Fecha de Entrada | Fecha de Salida", "| Sala/J1 | 1-jun-2023 |"}));
 }
 
@@ -216,7 +202,7 @@ TEST_F(HistoriaAnimal, CondicionesSinPesajes)
         "INSERT INTO Animales (IDAnimal, Nombre) VALUES (8, 'A8');"
         "INSERT INTO CondicionCorporal (IDAnimal, Fecha, Condicion) VALUES (8, '2023-05-02 00:00:00', 3),"
         " (8, '2023-01-02 00:00:00', 2.5);");
-    EXPECT_EQ(normalizadas(pagina(8).tablaCon("Fecha pesaje")).mid(2),
+    EXPECT_EQ(recortadas(pagina(8).tablaCon("Fecha pesaje")).mid(2),
               QStringList({"| - | - | - | - | 2/ene/2023 | 2.5", "| - | - | - | - | 2/may/2023 | 3"}));
 }
 
@@ -230,7 +216,7 @@ TEST_F(HistoriaAnimal, PartoSinFechaSeInformaYNoDaIntervalo)
         "INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (9, 3, '2023-01-01 00:00:00'), (9, 2, NULL),"
         " (9, 1, NULL);");
     dialogs::Guion::responder(dialogs::vbIgnore);
-    const QStringList filas = normalizadas(pagina(9).tablaCon("No.Parto"));
+    const QStringList filas = recortadas(pagina(9).tablaCon("No.Parto"));
     EXPECT_EQ(dialogs::Guion::preguntas().size(), 1u);
     EXPECT_EQ(filas.mid(1), QStringList({"| 1 |  | Parto | IntervaloUltimoParto: 0 |",
                                          "| 2 |  | Parto | IntervaloUltimoParto: |",
