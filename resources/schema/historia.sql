@@ -33,16 +33,26 @@ FROM Partos p
 LEFT JOIN ListaObsParto o ON o.IDObservacion = p.IDObservacion
 WHERE p.IDParto > 0;
 
--- The litters of each sow with their weaning, the piglets fostered in and out of them and the
--- piglets that died before weaning (each empty when there was none).
+-- The litters of each sow with their weaning (the last date, the piglets weaned and their mean
+-- weight, as the litter listings give them), the piglets fostered in and out of them and the
+-- piglets that died before weaning (each empty when there was none). Fosterings and deaths are
+-- found through the sow, whose rows the indexes hold together.
 CREATE VIEW sb_CamadasHistoria AS
 SELECT c.IDCamada AS IDCamada, c.IDAnimal AS IDAnimal, c.FechaCamada AS FechaCamada, c.Nacidos AS Nacidos,
        c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos, c.PesoAlNacer AS PesoAlNacer,
-       c.FechaDestete AS FechaDestete, c.NumeroLechonesDestetos AS NumeroLechonesDestetos, c.PesoDestete AS PesoDestete,
-       (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaRecibe = c.IDCamada) AS AtetesPositivos,
-       (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDCamadaEntrega = c.IDCamada) AS AtetesNegativos,
-       (SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m WHERE m.IDCamada = c.IDCamada) AS MuerteCamada
-FROM sb_camadas c;
+       (SELECT max(d.FechaDestete) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+           AS FechaDestete,
+       (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+           AS NumeroLechonesDestetos,
+       (SELECT sum(d.PesoDestete * d.NumeroLechonesDestetos) / nullif(sum(d.NumeroLechonesDestetos), 0)
+        FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal) AS PesoDestete,
+       (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDAnimalRecibe = c.IDAnimal AND a.IDCamadaRecibe = c.IDCamada)
+           AS AtetesPositivos,
+       (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDAnimalEntrega = c.IDAnimal AND a.IDCamadaEntrega = c.IDCamada)
+           AS AtetesNegativos,
+       (SELECT sum(m.NumeroLechonesMuertos) FROM MuerteCamada m WHERE m.IDAnimal = c.IDAnimal AND m.IDCamada = c.IDCamada)
+           AS MuerteCamada
+FROM Camada c;
 
 -- Every weighing of each animal: the weight, the grams gained per day since the weighing before
 -- it and the kilograms gained since the first one. The first weighing has no daily gain.

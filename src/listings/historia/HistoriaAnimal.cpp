@@ -2,6 +2,7 @@
 // the reproduction, litter, weight and health sections are in their own files.
 #include "listings/historia/HistoriaAnimal.h"
 
+#include "data/AccionUsuario.h"
 #include "data/Trampa.h"
 #include "listings/ArchivoListado.h"
 #include "listings/CeldasListado.h"
@@ -23,6 +24,9 @@ void ListHistoria(int32_t idAnimal)
     using namespace historia;
     if (!paso(t, 1, [] { ArchivoListado::abrir(); }))
         return;
+    // The page reads one state of the farm file, in one read transaction (one lock for the whole
+    // page rather than one per query); it writes nothing, so the scope ends without keeping.
+    AccionUsuario lectura;
     paso(t, 2, [] { linea(Encabezado(FechaActualizacion(), 1).chopped(2)); });
     paso(t, 3, [] { linea(QStringLiteral("<H1>Historia del animal</H1>")); });
     seccionResena(t, idAnimal);

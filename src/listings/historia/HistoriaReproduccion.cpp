@@ -160,7 +160,7 @@ void seccionReproduccion(Trampa& t, int32_t idAnimal)
                 const size_t n = l->actual;
                 linea(QStringLiteral("<TR>"));
                 linea("<TD>" + paridades[n] + "</TD>");
-                linea("<TD>" + textoFecha(f[2], QStringLiteral("d-MMM-yyyy")) + "</TD>");
+                linea("<TD>" + textoFecha(f[2], FormatoFecha::DiaMesCorto) + "</TD>");
                 linea(QStringLiteral("<TD>Parto</TD>"));
                 linea("<TD><table border=0 width=100% cellspacing='0'><tr><td rowspan=2>IntervaloUltimoParto: " + intervalos[n]
                       + " | </TD><TD></TD></TR></table></td>");
@@ -172,7 +172,7 @@ void seccionReproduccion(Trampa& t, int32_t idAnimal)
                 const bool servicio = l == &lServicios;
                 linea(QStringLiteral("<TR>"));
                 linea(huboParto ? QStringLiteral("<TD>&nbsp;</TD>") : QStringLiteral("<TD>-</TD>"));
-                linea("<TD>" + textoFecha(f[1], QStringLiteral("d-MMM-yyyy")) + "</TD>");
+                linea("<TD>" + textoFecha(f[1], FormatoFecha::DiaMesCorto) + "</TD>");
                 linea(servicio ? QStringLiteral("<TD>Servicio</TD>") : QStringLiteral("<TD>Control Rep.</TD>"));
                 linea(servicio ? descripcionServicio(servicios, f) : descripcionPalpacion(palpaciones, f));
             });
@@ -217,13 +217,13 @@ void seccionCamadas(Trampa& t, int32_t idAnimal)
             const double ajustado = pesoAjustado21(f[6], f[9], edad, f[8]);
             const QStringList celdas = {
                 texto(f[0]),
-                textoFecha(f[1], QStringLiteral("dd/MM/yyyy")),
+                textoFecha(f[1], FormatoFecha::DiaMesNumero),
                 texto(f[2]),
                 texto(f[3]),
                 texto(f[4]),
                 texto(f[5]),
                 texto(f[6]),
-                destete ? textoFecha(f[7], QStringLiteral("dd/MM/yyyy")) : QStringLiteral("&nbsp;"),
+                destete ? textoFecha(f[7], FormatoFecha::DiaMesNumero) : QStringLiteral("&nbsp;"),
                 edad == 0 ? QStringLiteral("&nbsp;") : QString::number(edad),
                 oEspacio(f[8]),
                 oEspacio(f[9]),

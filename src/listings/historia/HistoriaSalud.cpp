@@ -22,7 +22,7 @@ QString celdaFecha(const Variant& v, bool guionSinFecha)
 {
     if (guionSinFecha && !fechaDe(v))
         return QStringLiteral("<TD>-</TD>");
-    return "<TD>" + textoFecha(v, QStringLiteral("d/MMM/yyyy")) + "</TD>";
+    return "<TD>" + textoFecha(v, FormatoFecha::DiaMesCortoBarras) + "</TD>";
 }
 
 QString celdasPesaje(const std::vector<Variant>& f, bool soloPesajes)

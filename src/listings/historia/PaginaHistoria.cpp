@@ -61,17 +61,33 @@ std::optional<QDate> fechaDe(const Variant& valor)
     if (valor.tipo() == Variant::Tipo::Date)
         return valor.toDate().date();
     if (valor.tipo() == Variant::Tipo::String) {
-        const QDateTime f = Fecha::desdeTexto(valor.toString());
+        const QByteArray texto = valor.toString().toLatin1();
+        const QDateTime f = Fecha::desdeTexto(QLatin1String(texto));
         if (f.isValid())
             return f.date();
     }
     return std::nullopt;
 }
 
-QString textoFecha(const Variant& valor, const QString& patron)
+QString textoFecha(const Variant& valor, FormatoFecha formato)
 {
     const auto f = fechaDe(valor);
-    return f ? QLocale().toString(*f, patron) : QString();
+    if (!f)
+        return QString();
+    // Written by hand: the locale's pattern formatting is the slowest part of a long page.
+    const auto dos = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
+    const QString anio = QString::number(f->year());
+    switch (formato) {
+    case FormatoFecha::DiaMesCorto:
+        return QString::number(f->day()) + '-' + QLocale().monthName(f->month(), QLocale::ShortFormat) + '-' + anio;
+    case FormatoFecha::DiaMesCortoBarras:
+        return QString::number(f->day()) + '/' + QLocale().monthName(f->month(), QLocale::ShortFormat) + '/' + anio;
+    case FormatoFecha::DiaMesNumero:
+        return dos(f->day()) + '/' + dos(f->month()) + '/' + anio;
+    case FormatoFecha::Iso:
+        return anio + '-' + dos(f->month()) + '-' + dos(f->day());
+    }
+    return QString();
 }
 
 db::Resultado filasTrazabilidad(int32_t idAnimal)
@@ -97,7 +113,7 @@ void tablaTrazabilidad(Trampa& t, int numero, const db::Resultado& filas)
         paso(t, numero + 1, [&] {
             linea(QStringLiteral("<TR>"));
             for (size_t i = 1; i < fila.size(); ++i) {
-                const QString texto = i >= 6 ? textoFecha(fila[i], QStringLiteral("yyyy-MM-dd"))
+                const QString texto = i >= 6 ? textoFecha(fila[i], FormatoFecha::Iso)
                                              : basListados::TextoDato(fila[i].toString());
                 linea("<TD>" + texto + "&nbsp;</TD>");
             }

@@ -40,8 +40,15 @@ db::Resultado leer(const QString& sql, const db::Parametros& parametros);
 
 // The date of a value: a date, or a text in the stored date form; none for anything else.
 std::optional<QDate> fechaDe(const Variant& valor);
-// The date in the pattern (month names in the user's language); "" without a date.
-QString textoFecha(const Variant& valor, const QString& patron);
+// The date forms of the history pages; month names are the user's language's short ones.
+enum class FormatoFecha {
+    DiaMesCorto,        // d-MMM-yyyy
+    DiaMesCortoBarras,  // d/MMM/yyyy
+    DiaMesNumero,       // dd/MM/yyyy
+    Iso,                // yyyy-MM-dd
+};
+// The date in that form; "" without a date.
+QString textoFecha(const Variant& valor, FormatoFecha formato);
 
 // The stays of an animal in other farms, oldest first: farm, farm file, department name,
 // municipality name (matched within its department), rural district, entry and exit.
