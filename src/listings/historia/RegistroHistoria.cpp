@@ -1,12 +1,15 @@
 // The history listings make themselves known: to the listing run (the picker and page of the
-// animal history, the offspring inventory, the traceability listing) and to the animal window,
-// which reaches its history page and offspring listing by name, without linking the listings.
+// animal history, the offspring inventory, the traceability listing) and to the record windows,
+// which reach them by name without linking the listings: the animal window its history panel
+// ("HistoriaAnimal": IDAnimal, panel) and offspring listing ("InventarioHijos": IDAnimal), the
+// lot card its history command ("HistoriaLote": IDLote).
 #include "listings/RegistroListados.h"
 
 #include "animals/EstadoVentanaAnimal.h"
 #include "farm/VentanasVecinas.h"
 #include "listings/EscritoresListado.h"
 #include "listings/historia/HistoriaAnimal.h"
+#include "listings/historia/HistoriaLote.h"
 #include "listings/historia/InventarioHijos.h"
 #include "listings/historia/ListadoTrazabilidad.h"
 #include "listings/historia/frmIncluidos.h"
@@ -48,6 +51,9 @@ void registrarEscritores()
     registrarProcedimiento(QStringLiteral("ListInventarioHijos"), &basListados::ListInventarioHijos);
     registrarProcedimiento(QStringLiteral("ListTrazabilidad"), &basListados::ListTrazabilidad);
     VentanasVecinas::registrar(QStringLiteral("HistoriaAnimal"), mostrarHistoriaEnPanel);
+    VentanasVecinas::registrar(QStringLiteral("HistoriaLote"), [](const QVariantMap& argumentos) {
+        ImprimirHistoriaLote(argumentos.value(QStringLiteral("IDLote")).toInt());
+    });
     VentanasVecinas::registrar(QStringLiteral("InventarioHijos"), [](const QVariantMap& argumentos) {
         MostrarInventarioHijos(argumentos.value(QStringLiteral("IDAnimal")).toInt());
     });
