@@ -35,17 +35,18 @@ WHERE p.IDParto > 0;
 
 -- The litters of each sow with their weaning (the last date, the piglets weaned and their mean
 -- weight, as the litter listings give them), the piglets fostered in and out of them and the
--- piglets that died before weaning (each empty when there was none). Fosterings and deaths are
--- found through the sow, whose rows the indexes hold together.
+-- piglets that died before weaning (each empty when there was none). Weanings are found by their
+-- litter ("+" keeps the sow's index, which holds all her weanings, out of the plan); fosterings
+-- and deaths through the sow, whose rows the indexes hold together.
 CREATE VIEW sb_CamadasHistoria AS
 SELECT c.IDCamada AS IDCamada, c.IDAnimal AS IDAnimal, c.FechaCamada AS FechaCamada, c.Nacidos AS Nacidos,
        c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos, c.PesoAlNacer AS PesoAlNacer,
-       (SELECT max(d.FechaDestete) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+       (SELECT max(d.FechaDestete) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND +d.IDAnimal = c.IDAnimal)
            AS FechaDestete,
-       (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal)
+       (SELECT sum(d.NumeroLechonesDestetos) FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND +d.IDAnimal = c.IDAnimal)
            AS NumeroLechonesDestetos,
        (SELECT sum(d.PesoDestete * d.NumeroLechonesDestetos) / nullif(sum(d.NumeroLechonesDestetos), 0)
-        FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND d.IDAnimal = c.IDAnimal) AS PesoDestete,
+        FROM DesteteCamada d WHERE d.IDCamada = c.IDCamada AND +d.IDAnimal = c.IDAnimal) AS PesoDestete,
        (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDAnimalRecibe = c.IDAnimal AND a.IDCamadaRecibe = c.IDCamada)
            AS AtetesPositivos,
        (SELECT sum(a.NumeroLechones) FROM Atetes a WHERE a.IDAnimalEntrega = c.IDAnimal AND a.IDCamadaEntrega = c.IDCamada)

@@ -4,6 +4,7 @@
 
 #include "data/AccionUsuario.h"
 #include "data/Trampa.h"
+#include "platform/core/ErrorEjecucion.h"
 #include "listings/ArchivoListado.h"
 #include "listings/CeldasListado.h"
 #include "listings/EncabezadoListado.h"
@@ -24,6 +25,7 @@ void ListHistoria(int32_t idAnimal)
     using namespace historia;
     if (!paso(t, 1, [] { ArchivoListado::abrir(); }))
         return;
+    BufferPagina buffer;
     // The page reads one state of the farm file, in one read transaction (one lock for the whole
     // page rather than one per query); it writes nothing, so the scope ends without keeping.
     AccionUsuario lectura;
@@ -36,11 +38,22 @@ void ListHistoria(int32_t idAnimal)
     seccionSalud(t, idAnimal);
     seccionUbicacion(t, idAnimal);
     seccionTrazabilidad(t, idAnimal);
-    paso(t, 90, [] {
+    paso(t, 90, [&] {
         linea(QStringLiteral("</body>"));
         linea(QStringLiteral("</html>"));
+        buffer.vaciar();
         ArchivoListado::cerrar();
     });
+    if (!t.salio())
+        return;
+    // A page left after a failure is closed as far as it was written, so that the window that
+    // shows it finds that much on disk. The user already answered the failure that ended it; a
+    // page file that cannot take the rest is left to the next page writer, as the page itself.
+    try {
+        buffer.vaciar();
+        ArchivoListado::cerrar();
+    } catch (const ErrorEjecucion&) {
+    }
 }
 
 } // namespace basListados
@@ -154,8 +167,8 @@ void seccionUbicacion(Trampa& t, int32_t idAnimal)
             auto celda = [](const QString& texto) { linea("<TD>" + (texto.isEmpty() ? QStringLiteral("&nbsp;") : texto) + "</TD>"); };
             linea(QStringLiteral("<TR>"));
             celda(nombre);
-            celda(basListados::TextoControl(f[2]));
-            celda(basListados::TextoControl(f[3]));
+            celda(textoControl(f[2]));
+            celda(textoControl(f[3]));
             linea(QStringLiteral("</TR>"));
         });
     }

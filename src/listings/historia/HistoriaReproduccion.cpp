@@ -89,7 +89,7 @@ QString descripcionServicio(const db::Resultado& r, const std::vector<Variant>& 
             continue;
         if (i != ultima)
             texto += QStringLiteral("| ");
-        texto += nombre + ":" + basListados::TextoDato(basListados::TextoControl(f[i])) + " ";
+        texto += nombre + ":" + basListados::TextoDato(textoControl(f[i])) + " ";
     }
     return texto + QStringLiteral("</TD></TR>");
 }
@@ -101,7 +101,7 @@ QString descripcionPalpacion(const db::Resultado& r, const std::vector<Variant>&
     for (size_t i = 2; i < r.columnas.size(); ++i) {
         if (f[i].sinValor())
             continue;
-        const QString valor = basListados::TextoControl(f[i]);
+        const QString valor = textoControl(f[i]);
         texto += r.columnas[i].nombre + ":" + (valor.isEmpty() ? QStringLiteral("- ") : basListados::TextoDato(valor) + " ");
         if (i != ultima)
             texto += QStringLiteral("| ");
@@ -140,7 +140,7 @@ void seccionReproduccion(Trampa& t, int32_t idAnimal)
     if (!partos.filas.empty()) {
         std::vector<std::optional<QDate>> fechas;
         for (const auto& f : partos.filas) {
-            paridades.push_back(basListados::TextoDato(basListados::TextoControl(f[1])));
+            paridades.push_back(basListados::TextoDato(textoControl(f[1])));
             fechas.push_back(fechaDe(f[2]));
         }
         intervalos = intervalosPartos(fechas, [&](size_t i) {

@@ -38,7 +38,7 @@ QString celdasCondicion(const std::vector<Variant>& f)
 // A treatment's cell: its display text, "&nbsp;" when it has none.
 void celdaTratamiento(const Variant& v)
 {
-    const QString texto = basListados::TextoControl(v);
+    const QString texto = textoControl(v);
     linea("<TD>" + (texto.isEmpty() ? QStringLiteral("&nbsp;") : basListados::TextoDato(texto)) + "</TD>");
 }
 
@@ -121,7 +121,7 @@ void seccionSalud(Trampa& t, int32_t idAnimal)
             paso(t, 56, [&] {
                 const auto& f = preventivas.filas[p];
                 linea(QStringLiteral("<TR><TD>Preventiva</TD>"));
-                linea("<TD>" + basListados::TextoControl(f[2]) + "</TD>");
+                linea("<TD>" + textoControl(f[2]) + "</TD>");
                 linea(QStringLiteral("<TD>&nbsp;</TD>"));
                 for (size_t i = 4; i < f.size(); ++i)
                     celdaTratamiento(f[i]);

@@ -9,6 +9,7 @@
 #include "platform/core/Fecha.h"
 
 #include <QLocale>
+#include <utility>
 
 namespace historia {
 
@@ -17,9 +18,53 @@ QString sinDatos()
     return QStringLiteral("<P> No hay datos para generar el listado</P>");
 }
 
+namespace {
+BufferPagina*& bufferActual()
+{
+    static BufferPagina* b = nullptr;
+    return b;
+}
+} // namespace
+
+BufferPagina::BufferPagina() : m_anterior(bufferActual())
+{
+    bufferActual() = this;
+}
+
+BufferPagina::~BufferPagina()
+{
+    bufferActual() = m_anterior;
+    try {
+        vaciar();
+    } catch (const ErrorEjecucion&) {
+        // The page was left already; the next page writer starts a new file.
+    }
+}
+
+void BufferPagina::vaciar()
+{
+    if (m_texto.isEmpty())
+        return;
+    m_texto.chop(2);
+    const QString texto = std::exchange(m_texto, QString());
+    ArchivoListado::escribir(texto);
+}
+
 void linea(const QString& texto)
 {
+    if (BufferPagina* b = bufferActual()) {
+        b->m_texto += texto;
+        b->m_texto += QLatin1String("\r\n");
+        return;
+    }
     ArchivoListado::escribir(texto);
+}
+
+QString textoControl(const Variant& valor)
+{
+    if (valor.tipo() == Variant::Tipo::Date)
+        return textoFecha(valor, FormatoFecha::DiaMesCorto);
+    return basListados::TextoControl(valor);
 }
 
 void lineas(std::initializer_list<const char*> textos)

@@ -20,8 +20,29 @@ namespace historia {
 // The line a section writes in place of its table when it has no data.
 QString sinDatos();
 
-// One line of the page file.
+// One line of the page file; while a `BufferPagina` is open, of its buffer.
 void linea(const QString& texto);
+
+// Gathers the lines of a page in memory and writes them to the page file in one piece when it
+// closes (or at `vaciar`): a long page is written with a few writes rather than one per line.
+// Whatever was gathered reaches the file, also when the page is left after a failure.
+class BufferPagina {
+public:
+    BufferPagina();
+    ~BufferPagina();
+    BufferPagina(const BufferPagina&) = delete;
+    BufferPagina& operator=(const BufferPagina&) = delete;
+    // Writes what was gathered; the page file's failures reach the caller.
+    void vaciar();
+
+private:
+    friend void linea(const QString& texto);
+    QString m_texto;
+    BufferPagina* m_anterior;
+};
+
+// The display text of a value as `basListados::TextoControl` gives it, dates written by hand.
+QString textoControl(const Variant& valor);
 // One line each, for the fixed pieces of a table's head.
 void lineas(std::initializer_list<const char*> textos);
 

@@ -265,3 +265,21 @@ TEST(CalculosHistoria, PesoDeCamadaAjustadoA21Dias)
         EXPECT_DOUBLE_EQ(historia::pesoAjustado21(c.nacer, c.destete, c.edad, c.destetados), c.esperado)
             << c.nacer.toString().toStdString() << " " << c.edad;
 }
+
+TEST_F(HistoriaAnimal, SalirTrasUnaFallaTerminaLaPaginaDondeQuedo)
+{
+    // The second farrowing without a date fails; leave ends the page there, with what was
+    // written up to it in the file.
+    conexion()->ejecutarScript("INSERT INTO Animales (IDAnimal, Nombre, Sexo) VALUES (9, 'C9', -1);"
+                               "INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (9, 1, NULL), (9, 2, NULL);");
+    dialogs::Guion::responder(dialogs::vbAbort);
+    basListados::ListHistoria(9);
+    const QString texto = QString::fromLatin1(bytesPagina());
+    EXPECT_TRUE(texto.contains(QString::fromUtf8("<H2>Reseña</H2>")));
+    EXPECT_TRUE(texto.endsWith(QString::fromUtf8("<TH width='55%'>Descripción</TH>\r\n</TR>\r\n"))) << texto.right(200).toStdString();
+    EXPECT_FALSE(texto.contains("</html>"));
+    // The next page starts afresh.
+    dialogs::Guion::responder(dialogs::vbIgnore);
+    basListados::ListHistoria(9);
+    EXPECT_TRUE(bytesPagina().endsWith("</html>\r\n"));
+}
