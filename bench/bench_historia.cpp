@@ -53,7 +53,8 @@ const std::vector<std::pair<const char*, const char*>>& consultasCrudas()
         {"Preventivas", "SELECT p.Fecha, l.DescripcionTratamiento, p.Valor FROM PreventivaAplicada p"
                         " LEFT JOIN ListaPreventiva l ON l.IDPreventiva = p.IDPreventiva WHERE p.IDAnimal = ? ORDER BY p.Fecha"},
         {"Estancias", "SELECT p.IDPotrero, p.FechaEntrada, p.FechaSalida, i.IDNombreCompuesto FROM Pastoreo p"
-                      " LEFT JOIN Potreros i ON i.IDPotrero = p.IDPotrero WHERE p.IDAnimal = ? ORDER BY p.FechaEntrada"},
+                      " LEFT JOIN Potreros i ON i.IDPotrero = p.IDPotrero WHERE p.IDAnimal = ?"
+                      " ORDER BY p.FechaEntrada DESC LIMIT 2"},
         {"Fincas", "SELECT t.NombreFinca, t.NombreBaseDatos, d.NombreDepartamento, m.NombreMunicipio, t.Vereda,"
                    " t.FechaEntrada, t.FechaSalida FROM Trazabilidad t"
                    " LEFT JOIN Departamentos d ON d.IDDepartamento = t.Departamento"
@@ -76,7 +77,7 @@ const std::vector<const char*>& consultasPagina()
         "SELECT 1 FROM sb_HistoriaCondicion WHERE IDAnimal = ?",
         "SELECT 1 FROM sb_HistoriaCurativa WHERE Animal = ?",
         "SELECT 1 FROM sb_HistoriaPreventiva WHERE Animal = ?",
-        "SELECT 1 FROM Pastoreo WHERE IDAnimal = ?",
+        "SELECT 1 FROM Pastoreo WHERE IDAnimal = ? LIMIT 2",
         "SELECT 1 FROM Trazabilidad WHERE IDAnimal = ?",
     };
     return c;
@@ -163,8 +164,8 @@ void PaginaHistoriaCrudo(benchmark::State& state)
     sqlite3_close(db);
 }
 
-BENCHMARK(PaginaHistoria)->Unit(benchmark::kMillisecond)->Iterations(50);
-BENCHMARK(PaginaHistoriaCrudo)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(PaginaHistoria)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(PaginaHistoriaCrudo)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 } // namespace
 
@@ -175,6 +176,6 @@ int main(int argc, char** argv)
             return;
         std::printf("History page of the sow with the longest history (animal %d, %lld rows) against hand-written SQL:\n",
                     cerda().id, static_cast<long long>(cerda().total));
-        informe.imprimirRazon("PaginaHistoria", "PaginaHistoria/iterations:50", "PaginaHistoriaCrudo/iterations:50");
+        informe.imprimirRazon("PaginaHistoria", "PaginaHistoria/iterations:300", "PaginaHistoriaCrudo/iterations:300");
     });
 }

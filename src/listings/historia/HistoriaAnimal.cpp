@@ -14,6 +14,7 @@
 #include "listings/historia/PaginaHistoria.h"
 #include "listings/historia/SeccionesHistoria.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -146,10 +147,13 @@ void seccionUbicacion(Trampa& t, int32_t idAnimal)
 {
     db::Resultado r;
     const auto lectura = [&] {
+        // Only the last two stays are shown, where the animal is and where it was before: they
+        // are read newest first and then put in their order.
         r = leer(QStringLiteral("SELECT p.IDPotrero, p.IDAnimal, p.FechaEntrada, p.FechaSalida, i.IDNombreCompuesto"
                                 " FROM Pastoreo p LEFT JOIN Potreros i ON i.IDPotrero = p.IDPotrero"
-                                " WHERE p.IDAnimal = ? ORDER BY p.FechaEntrada, p.rowid"),
+                                " WHERE p.IDAnimal = ? ORDER BY p.FechaEntrada DESC, p.rowid DESC LIMIT 2"),
                  {idAnimal});
+        std::reverse(r.filas.begin(), r.filas.end());
     };
     if (!seccion(t, 60, "<H2>Ubicación en instalaciones</H2>", lectura, [&] { return r.filas.empty(); }))
         return;
@@ -157,9 +161,7 @@ void seccionUbicacion(Trampa& t, int32_t idAnimal)
         lineas({"<TABLE border='1' cellspacing='0' width='95%'><TR>", "<TH width='8%'>Instalación</TH>",
                               "<TH width='15%'>Fecha de Entrada</TH>", "<TH width='8%'>Fecha de Salida</TH>", "</TR>"});
     });
-    // Only the last two stays: where the animal is and where it was before.
-    const size_t desde = r.filas.size() > 2 ? r.filas.size() - 2 : 0;
-    for (size_t i = desde; i < r.filas.size(); ++i) {
+    for (size_t i = 0; i < r.filas.size(); ++i) {
         paso(t, 64, [&] {
             const auto& f = r.filas[i];
             const QString compuesto = f[4].toString();
