@@ -39,10 +39,11 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
 {
     iniciar(0);
     abrirFincaNueva();
-    // 808: listing 1 of the population command; 810: listing 3; 815: the traceability listing.
+    // 808: listing 1 of the population command; 810: listing 3; 815: the traceability listing,
+    // whose writer the program registers at start-up.
     EXPECT_FALSE(ventana().comandoDisponible(808));
     EXPECT_FALSE(ventana().comandoDisponible(810));
-    EXPECT_FALSE(ventana().comandoDisponible(815));
+    EXPECT_TRUE(ventana().comandoDisponible(815));
     for (const char* n : {"ListInventario", "ListInventarioLote"})
         EscritoresListado::registrar(n, escritor);
     EXPECT_TRUE(ventana().comandoDisponible(808));
