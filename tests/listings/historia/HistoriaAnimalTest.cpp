@@ -26,7 +26,7 @@ namespace {
 // The blocks of a reference file: the cell that finds each table, then its rows.
 std::vector<std::pair<QString, QStringList>> referencia(const QString& archivo)
 {
-    QFile f(QStringLiteral(DATOS_LISTADOS) + "/../historia/datos/" + archivo);
+    QFile f(QStringLiteral(PRUEBAS_LISTADOS) + "/historia/datos/" + archivo);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << archivo.toStdString();
     std::vector<std::pair<QString, QStringList>> bloques;
     for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n')) {
