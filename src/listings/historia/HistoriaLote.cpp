@@ -90,7 +90,7 @@ void ListHistoriaLote(int32_t idLote)
 
     CLote lote;
     t.paso(4, [&] { lote.Init(idLote); });
-    t.paso(5, [&] { linea("<H1>Historia del lote " + lote.Nombre + "</H1>"); });
+    t.paso(5, [&] { linea("<H1>Historia del lote " + TextoDato(lote.Nombre) + "</H1>"); });
     t.paso(6, [&] { linea(QStringLiteral("<H2>Reseña</H2>")); });
     if (lote.IDLote <= 0) {
         t.paso(7, [&] {

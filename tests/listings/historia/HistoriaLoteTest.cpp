@@ -125,6 +125,7 @@ TEST_F(HistoriaLote, TarjetaYUltimosEventosHastaHoy)
                            "| Fecha inicio lote: | " + QLocale().toString(m_hoy.addDays(-10), "d-MMM-yyyy"),
                            "| Motivo fin lote: |", "| Fecha fin lote: |", "| Familia: | F1", "| Origen: | Granja Norte"})));
     EXPECT_TRUE(bytes.contains("<TD width='40%' align='right'>L&lt;7&gt;</TD></TR>"));
+    EXPECT_TRUE(bytes.contains("<H1>Historia del lote L&lt;7&gt;</H1>"));
     EXPECT_TRUE(bytes.contains("<TH  width='60%' align='right'>Color:</TH>\r\n             <TD width='40%' align='right'></TD>"));
     // Today: 20 in less 2 out; the entry's age 30 plus its 10 days; the last stay begun by today.
     const QStringList caja2 = QString::fromStdString(filas(p, "Cantidad animales:")).split('\n');
