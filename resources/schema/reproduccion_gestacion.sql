@@ -146,37 +146,51 @@ LEFT JOIN (SELECT k.IDAnimal AS IDAnimal, k.FechaParto AS FechaParto,
 ORDER BY l.FechaFin, a.Nombre, l.FechaParto;
 
 -- What the pregnancy-check listings show of a female at the projection date: her last
--- farrowing, weighing, body condition, heat, service (numbered within her current cycle, with
--- the days since it) and pregnancy check, each the latest on or before that day. Days open and
--- the daily gain are worked out by the work table's own rules.
+-- farrowing, weighing (with the daily gain since the weighing before it, in grams a day, as the
+-- program writes it: whole, thousands apart, none when nothing was gained or both fell on one
+-- day), body condition, heat, service (numbered within her current cycle, with the days since
+-- it) and pregnancy check, each the latest on or before that day. Days open are worked out by
+-- the work table's own rule.
 CREATE VIEW sb_FichaControlReproductivo AS
-SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-       CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-       pt.IDParto AS NumUltimoParto, date(pt.Fecha) AS UltParto,
-       'Calculado' AS DiasAbiertos,
-       date(pe.Fecha) AS UltPesaje, pe.Peso AS Peso, 'Calculado' AS GDP,
-       date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
-       (SELECT date(max(h.Fecha)) FROM CaloresServicios h WHERE h.IDAnimal = a.IDAnimal AND h.Fecha < d.P1) AS fultcelo,
-       (SELECT count(*) FROM CaloresServicios n
-        WHERE n.IDAnimal = a.IDAnimal AND n.EsServicio <> 0 AND n.Fecha <= sv.Fecha
-          AND n.Fecha > coalesce(pt.Fecha, '')) AS NumUltimoServicio,
-       date(sv.Fecha) AS FServicio, t.Nombre AS Semental,
-       CAST(julianday(d.P) - julianday(date(sv.Fecha)) AS INTEGER) AS Dias,
-       a.IDAnimal AS IDAnimal, pt.Fecha AS FechaParto, sv.Fecha AS FechaServicio, d.P AS P, d.P1 AS P1
-FROM sb_PeriodoGestacion d
-JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
-                   AND coalesce(a.EsPajilla, 0) = 0
-LEFT JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0
-                                   AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1)
-LEFT JOIN Pesajes pe ON pe.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
-                                    ORDER BY q.Fecha DESC LIMIT 1)
-LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT q.rowid FROM CondicionCorporal q
-                                              WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
-                                              ORDER BY q.Fecha DESC LIMIT 1)
-LEFT JOIN CaloresServicios sv ON sv.rowid = (SELECT q.rowid FROM CaloresServicios q
-                                             WHERE q.IDAnimal = a.IDAnimal AND q.EsServicio <> 0 AND q.Fecha < d.P1
-                                             ORDER BY q.Fecha DESC LIMIT 1)
-LEFT JOIN Animales t ON t.IDAnimal = sv.IDToro;
+SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Edad AS Edad,
+       x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto, 'Calculado' AS DiasAbiertos,
+       x.UltPesaje AS UltPesaje, x.Peso AS Peso,
+       CASE WHEN x.Gramos IS NULL OR x.Gramos = 0 THEN NULL
+            WHEN abs(x.Gramos) >= 1000 THEN (x.Gramos / 1000) || ',' || substr('00' || (abs(x.Gramos) % 1000), -3)
+            ELSE x.Gramos END AS GDP,
+       x.UltCondicion AS UltCondicion, x.Cond AS Cond, x.fultcelo AS fultcelo, x.NumUltimoServicio AS NumUltimoServicio,
+       x.FServicio AS FServicio, x.Semental AS Semental, x.Dias AS Dias,
+       x.Animal AS IDAnimal, x.FechaParto AS FechaParto, x.FechaServicio AS FechaServicio, x.P AS P, x.P1 AS P1
+FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
+             CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
+             pt.IDParto AS NumUltimoParto, date(pt.Fecha) AS UltParto,
+             date(pe.Fecha) AS UltPesaje, pe.Peso AS Peso,
+             (SELECT CAST(round(1000.0 * (pe.Peso - q.Peso) / (julianday(date(pe.Fecha)) - julianday(date(q.Fecha))))
+                          AS INTEGER)
+              FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < pe.Fecha AND date(q.Fecha) < date(pe.Fecha)
+              ORDER BY q.Fecha DESC LIMIT 1) AS Gramos,
+             date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
+             (SELECT date(max(h.Fecha)) FROM CaloresServicios h WHERE h.IDAnimal = a.IDAnimal AND h.Fecha < d.P1) AS fultcelo,
+             (SELECT count(*) FROM CaloresServicios n
+              WHERE n.IDAnimal = a.IDAnimal AND n.EsServicio <> 0 AND n.Fecha <= sv.Fecha
+                AND n.Fecha > coalesce(pt.Fecha, '')) AS NumUltimoServicio,
+             date(sv.Fecha) AS FServicio, t.Nombre AS Semental,
+             CAST(julianday(d.P) - julianday(date(sv.Fecha)) AS INTEGER) AS Dias,
+             pt.Fecha AS FechaParto, sv.Fecha AS FechaServicio, d.P AS P, d.P1 AS P1
+      FROM sb_PeriodoGestacion d
+      JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
+                         AND coalesce(a.EsPajilla, 0) = 0
+      LEFT JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0
+                                         AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1)
+      LEFT JOIN Pesajes pe ON pe.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
+                                          ORDER BY q.Fecha DESC LIMIT 1)
+      LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT q.rowid FROM CondicionCorporal q
+                                                    WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
+                                                    ORDER BY q.Fecha DESC LIMIT 1)
+      LEFT JOIN CaloresServicios sv ON sv.rowid = (SELECT q.rowid FROM CaloresServicios q
+                                                   WHERE q.IDAnimal = a.IDAnimal AND q.EsServicio <> 0 AND q.Fecha < d.P1
+                                                   ORDER BY q.Fecha DESC LIMIT 1)
+      LEFT JOIN Animales t ON t.IDAnimal = sv.IDToro) x;
 
 -- A check's finding: the descriptions of its findings, else whether it found her pregnant.
 CREATE VIEW sb_HallazgoPalpacion AS
