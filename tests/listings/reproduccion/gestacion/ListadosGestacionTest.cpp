@@ -170,6 +170,34 @@ TEST_F(ListadosGestacionTest, CadaListadoDaLasFilasCalculadasAMano)
     }
 }
 
+TEST_F(ListadosGestacionTest, LosTotalesDeLasLactanciasVigentes)
+{
+    // The numeric columns of the current lactations (see lactancias_vigentes.txt): parity 3, 10,
+    // 2, 1; days in milk 121, 10, 149, 20; milk so far 0, 47.5, 280, 160; daily average -, 9.5,
+    // 10, 10.7; last litres 0, 9.5, 10, 12. A count leaves out "0" and "-", the other figures
+    // only "-"; means are kept to three decimals, and the mean of the whole-number parity column,
+    // a fraction, is written with one.
+    rebano_gestacion::crear(*conexion());
+    const QStringList totales = correr(15, rebano_gestacion::dia()).tablaCon("No.Datos");
+    const QStringList esperadas = {
+        "No.Datos | 4 | 4 | 3 | 3 | 3",
+        "Sumatoria | 16 | 300 | 487.5 | 30.2 | 31.5",
+        "Promedio | 4.0 | 75 | 121.875 | 10.067 | 7.875",
+        "Máximo | 10 | 149 | 280 | 10.7 | 12",
+        "Mínimo | 1 | 10 | 0 | 9.5 | 0",
+        "Mediana | 2.5 | 70.5 | 103.75 | 10 | 9.75",
+        "Agrupamientos | 4 | 4 | 4 | 3 | 4",
+    };
+    QStringList leidas;
+    for (const QString& fila : totales) {
+        // " | label | Hembra | Edad | No. | Fecha | IDCría | Días | Acumulado | Promedio | Fecha | Litros"
+        const QStringList c = fila.split(QStringLiteral(" | "));
+        if (c.size() == 12 && !c[1].isEmpty())
+            leidas << QStringList{c[1], c[4], c[7], c[8], c[9], c[11]}.join(QStringLiteral(" | "));
+    }
+    EXPECT_EQ(leidas.join('\n').toStdString(), esperadas.join('\n').toStdString());
+}
+
 TEST_F(ListadosGestacionTest, LaFechaDelListadoCambiaQuienEsta)
 {
     // On 1 May 2026 C11's parity 9 was weaned (22 Apr), C10's litter not yet (1 May ends it: she
