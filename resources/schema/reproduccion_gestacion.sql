@@ -8,8 +8,9 @@
 -- with one decimal at most, a whole value without one, as the program writes numbers.
 
 CREATE INDEX DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
+CREATE INDEX DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
+CREATE INDEX Secado_Fecha ON Secado (Fecha);
 CREATE INDEX Partos_AnimalFecha ON Partos (IDAnimal, Fecha);
-CREATE INDEX Palpaciones_Fecha ON Palpaciones (Fecha);
 CREATE INDEX Partos_Fecha ON Partos (Fecha);
 
 -- The listing period as days: P the projection date, I and F the bounds of the period, and the
@@ -19,55 +20,55 @@ SELECT date(Proyeccion) AS P, date(Proyeccion, '+1 day') AS P1,
        date(Inicial) AS I, date(Final) AS F, date(Final, '+1 day') AS F1
 FROM FechasListados LIMIT 1;
 
--- Each lactation: one row per farrowing (parity 1 on, dated). It ends at the first weaning of a
--- litter of hers or her first dry-off on or after the farrowing, whichever comes first, as long
--- as it comes before her next farrowing; with neither it is still open (FechaFin Null) until her
--- next farrowing (ProximoParto), which opens the next one.
-CREATE VIEW sb_Lactaciones AS
-SELECT l.IDAnimal AS IDAnimal, l.IDParto AS IDParto, l.FechaParto AS FechaParto, l.IDCria AS IDCria,
-       l.ProximoParto AS ProximoParto,
-       CASE WHEN l.Destete IS NULL THEN l.Secado
-            WHEN l.Secado IS NULL OR l.Destete <= l.Secado THEN l.Destete
-            ELSE l.Secado END AS FechaFin
-FROM (SELECT s.IDAnimal, s.IDParto, s.FechaParto, s.IDCria, s.ProximoParto,
-             (SELECT min(d.FechaDestete) FROM DesteteCamada d
-              WHERE d.IDAnimal = s.IDAnimal AND d.FechaDestete >= date(s.FechaParto)
-                AND d.FechaDestete < coalesce(s.ProximoParto, '9999-12-31')) AS Destete,
-             (SELECT min(se.Fecha) FROM Secado se
-              WHERE se.IDAnimal = s.IDAnimal AND se.Fecha >= date(s.FechaParto)
-                AND se.Fecha < coalesce(s.ProximoParto, '9999-12-31')) AS Secado
-      FROM (SELECT p.IDAnimal, p.IDParto, p.Fecha AS FechaParto, p.IDCria,
-                   (SELECT min(q.Fecha) FROM Partos q
-                    WHERE q.IDAnimal = p.IDAnimal AND q.Fecha > p.Fecha AND q.IDParto > 0) AS ProximoParto
-            FROM Partos p
-            WHERE p.IDParto > 0 AND p.Fecha IS NOT NULL) s) l;
-
--- The lactation each female is in at the projection date: her latest farrowing on or before it,
--- not yet ended by a weaning or a dry-off on or before that day. Only females on the farm.
+-- A lactation opens with a farrowing (parity 1 on) and ends at the first weaning of a litter of
+-- hers or her first dry-off on or after the farrowing day, whichever comes first, as long as it
+-- comes before her next farrowing, which opens the next lactation.
+--
+-- The lactation each female on the farm is in at the projection date: her latest farrowing on
+-- or before it, not yet ended by a weaning or a dry-off on or before that day. The set is read
+-- apart (LIMIT -1 OFFSET 0) so that the listings that order it or add to it still reach the
+-- females through the exit-date index and each farrowing through the female's own rows.
 CREATE VIEW sb_LactacionVigente AS
-SELECT l.IDAnimal AS IDAnimal, l.IDParto AS IDParto, l.FechaParto AS FechaParto, l.IDCria AS IDCria,
-       d.P AS P, d.P1 AS P1
-FROM sb_PeriodoGestacion d
-JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
-                   AND coalesce(a.EsPajilla, 0) = 0
-JOIN sb_Lactaciones l ON l.IDAnimal = a.IDAnimal AND l.FechaParto < d.P1
-                         AND (l.ProximoParto IS NULL OR l.ProximoParto >= d.P1)
-                         AND (l.FechaFin IS NULL OR l.FechaFin >= d.P1);
+SELECT u.IDAnimal AS IDAnimal, u.IDParto AS IDParto, u.FechaParto AS FechaParto, u.IDCria AS IDCria,
+       u.P AS P, u.P1 AS P1
+FROM (SELECT a.IDAnimal AS IDAnimal, pt.IDParto AS IDParto, pt.Fecha AS FechaParto, pt.IDCria AS IDCria,
+             d.P AS P, d.P1 AS P1
+      FROM sb_PeriodoGestacion d
+      JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
+                         AND coalesce(a.EsPajilla, 0) = 0
+      JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0
+                                    AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1)
+      LIMIT -1 OFFSET 0) u
+WHERE NOT EXISTS (SELECT 1 FROM DesteteCamada w WHERE w.IDAnimal = u.IDAnimal
+                  AND w.FechaDestete >= date(u.FechaParto) AND w.FechaDestete < u.P1)
+  AND NOT EXISTS (SELECT 1 FROM Secado se WHERE se.IDAnimal = u.IDAnimal
+                  AND se.Fecha >= date(u.FechaParto) AND se.Fecha < u.P1);
 
--- The milk of a lactation by the test-interval method: each control's litres stand for every
--- day since the control before it (the farrowing for the first one). Dias is the day of each
--- control counted from the farrowing, and DiasAnterior that of the control before it.
-CREATE VIEW sb_ControlesLactacion AS
-SELECT l.IDAnimal AS IDAnimal, l.FechaParto AS FechaParto, c.Fecha AS Fecha, coalesce(c.Litros, 0) AS Litros,
-       julianday(date(c.Fecha)) - julianday(date(l.FechaParto)) AS Dias,
-       julianday(date(coalesce((SELECT max(c2.Fecha) FROM ControlLechero c2
-                                WHERE c2.IDAnimal = c.IDAnimal AND c2.Fecha < c.Fecha
-                                  AND c2.Fecha >= date(l.FechaParto)), l.FechaParto)))
-           - julianday(date(l.FechaParto)) AS DiasAnterior,
-       coalesce(l.FechaFin, l.ProximoParto, '9999-12-31') AS Fin
-FROM sb_Lactaciones l
-JOIN ControlLechero c ON c.IDAnimal = l.IDAnimal AND c.Fecha >= date(l.FechaParto)
-                      AND c.Fecha < coalesce(l.FechaFin, l.ProximoParto, '9999-12-31');
+-- The lactations that ended in the period, found from the weanings and dry-offs of the period:
+-- each such day of a female ends the lactation of her latest farrowing on or before it when no
+-- weaning or dry-off came between that farrowing and it.
+CREATE VIEW sb_LactacionTerminada AS
+SELECT e.IDAnimal AS IDAnimal, pt.IDParto AS IDParto, pt.Fecha AS FechaParto, pt.IDCria AS IDCria,
+       e.Fin AS FechaFin
+FROM (SELECT w.IDAnimal AS IDAnimal, w.FechaDestete AS Fin
+      FROM sb_PeriodoGestacion d JOIN DesteteCamada w ON w.FechaDestete >= d.I AND w.FechaDestete < d.F1
+      UNION
+      SELECT se.IDAnimal, se.Fecha
+      FROM sb_PeriodoGestacion d JOIN Secado se ON se.Fecha >= d.I AND se.Fecha < d.F1) e
+JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = e.IDAnimal AND q.IDParto > 0
+                              AND q.Fecha < date(e.Fin, '+1 day') ORDER BY q.Fecha DESC LIMIT 1)
+WHERE NOT EXISTS (SELECT 1 FROM DesteteCamada w WHERE w.IDAnimal = e.IDAnimal
+                  AND w.FechaDestete >= date(pt.Fecha) AND w.FechaDestete < e.Fin)
+  AND NOT EXISTS (SELECT 1 FROM Secado se WHERE se.IDAnimal = e.IDAnimal
+                  AND se.Fecha >= date(pt.Fecha) AND se.Fecha < e.Fin);
+
+-- Milk controls with the control before each of the same female. In a lactation, the litres of
+-- a control stand for every day since the control before it, or since the farrowing for the
+-- first one (the test-interval method).
+CREATE VIEW sb_ControlAnterior AS
+SELECT c.IDAnimal AS IDAnimal, c.Fecha AS Fecha, coalesce(c.Litros, 0) AS Litros,
+       (SELECT max(c2.Fecha) FROM ControlLechero c2 WHERE c2.IDAnimal = c.IDAnimal AND c2.Fecha < c.Fecha) AS Anterior
+FROM ControlLechero c;
 
 -- Farrowings of the period, one row per farrowing, with the litter, its sire and the intervals:
 -- the last one ends with this farrowing, the average runs from her first farrowing to this one.
@@ -75,9 +76,9 @@ CREATE VIEW vw_ListPartosOcurridos AS
 SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, 'Calculado' AS Raza,
        CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
        p.IDParto AS NumParto, date(p.Fecha) AS FechaParto, s.Nombre AS Semental,
-       c.Nacidos AS Nacidos, c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos,
-       c.PesoAlNacer AS PesoCamada,
-       (SELECT count(*) FROM CamadaCria cc WHERE cc.IDCamada = c.IDCamada) AS Crias,
+       c.Nacidos AS CamadaNacidos, c.Momias AS CamadaMomias, c.Mortinatos AS CamadaMortinatos,
+       c.NacidosVivos AS CamadaNacidosVivos, c.PesoAlNacer AS PesoLote,
+       (SELECT count(*) FROM CamadaCria cc WHERE cc.IDCamada = c.IDCamada) AS "Total de crías",
        p.Peso AS Peso,
        CAST(julianday(date(p.Fecha))
             - julianday(date((SELECT max(q.Fecha) FROM Partos q
@@ -95,62 +96,75 @@ LEFT JOIN Animales s ON s.IDAnimal = c.IDPadre;
 -- Lactations in progress at the projection date: days in milk, the milk so far and its daily
 -- average up to the last control, the last control. A sow without controls shows 0 litres.
 CREATE VIEW vw_ListLactVigentes AS
-SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-       CAST((julianday(v.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-       v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, cr.Nombre AS Cria,
-       CAST(julianday(v.P) - julianday(date(v.FechaParto)) AS INTEGER) AS DiasLactancia,
+SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno, m.Edad AS Edad,
+       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS UltParto, m.Cria AS Cria, m.DiasLactancia AS DiasLactancia,
        rtrim(rtrim(printf('%.1f', coalesce(m.Acumulado, 0)), '0'), '.') AS AcumuladoLeche,
        CASE WHEN m.DiasUltimo > 0 THEN rtrim(rtrim(printf('%.1f', m.Acumulado / m.DiasUltimo), '0'), '.') END AS PromAcum,
        date(m.UltimoControl) AS UltControl,
-       coalesce((SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END FROM ControlLechero c
-                 WHERE c.IDAnimal = v.IDAnimal AND c.Fecha = m.UltimoControl LIMIT 1), 0) AS LitrosUltimoCl
-FROM sb_LactacionVigente v
-JOIN Animales a ON a.IDAnimal = v.IDAnimal
-LEFT JOIN Animales cr ON cr.IDAnimal = v.IDCria
-LEFT JOIN (SELECT k.IDAnimal AS IDAnimal, k.FechaParto AS FechaParto,
-                  sum(k.Litros * (k.Dias - k.DiasAnterior)) AS Acumulado, max(k.Dias) AS DiasUltimo,
-                  max(k.Fecha) AS UltimoControl
-           FROM sb_ControlesLactacion k JOIN sb_PeriodoGestacion d ON k.Fecha < d.P1
-           GROUP BY k.IDAnimal, k.FechaParto) m ON m.IDAnimal = v.IDAnimal AND m.FechaParto = v.FechaParto;
+       coalesce((SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END
+                 FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1), 0)
+           AS LitrosUltimoCl
+FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
+             CAST((julianday(v.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
+             v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, cr.Nombre AS Cria,
+             CAST(julianday(v.P) - julianday(date(v.FechaParto)) AS INTEGER) AS DiasLactancia,
+             (SELECT sum(k.Litros * (julianday(date(k.Fecha)) - julianday(max(coalesce(date(k.Anterior), ''), date(v.FechaParto)))))
+              FROM sb_ControlAnterior k WHERE k.IDAnimal = v.IDAnimal AND k.Fecha >= date(v.FechaParto)
+                AND k.Fecha < v.P1) AS Acumulado,
+             (SELECT max(k.Fecha) FROM ControlLechero k WHERE k.IDAnimal = v.IDAnimal AND k.Fecha >= date(v.FechaParto)
+                AND k.Fecha < v.P1) AS UltimoControl,
+             (SELECT julianday(date(max(k.Fecha))) - julianday(date(v.FechaParto)) FROM ControlLechero k
+              WHERE k.IDAnimal = v.IDAnimal AND k.Fecha >= date(v.FechaParto) AND k.Fecha < v.P1) AS DiasUltimo
+      FROM sb_LactacionVigente v
+      JOIN Animales a ON a.IDAnimal = v.IDAnimal
+      LEFT JOIN Animales cr ON cr.IDAnimal = v.IDCria
+      LIMIT -1 OFFSET 0) m;
 
 -- Lactations that ended in the period, by the day they ended: their length, the milk of the
 -- whole lactation, its daily average over the lactation, the milk of its first 305 days, her
 -- last body condition on or before the end and the last control.
 CREATE VIEW vw_ListLactTerminadas AS
-SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-       CAST((julianday(date(l.FechaFin)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-       l.IDParto AS NumUltimoParto, date(l.FechaParto) AS UltParto, cr.Nombre AS Cria,
-       date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
-       CAST(julianday(date(l.FechaFin)) - julianday(date(l.FechaParto)) AS INTEGER) AS DiasLactancia,
+SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno, m.Edad AS Edad,
+       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS UltParto, m.Cria AS Cria,
+       m.UltCondicion AS UltCondicion, m.Cond AS Cond, m.DiasLactancia AS DiasLactancia,
        rtrim(rtrim(printf('%.1f', coalesce(m.Total, 0)), '0'), '.') AS "Lactancia total Lts",
-       CASE WHEN julianday(date(l.FechaFin)) > julianday(date(l.FechaParto))
-            THEN rtrim(rtrim(printf('%.1f', coalesce(m.Total, 0) / (julianday(date(l.FechaFin)) - julianday(date(l.FechaParto)))), '0'), '.') END
+       CASE WHEN m.DiasLactancia > 0 THEN rtrim(rtrim(printf('%.1f', coalesce(m.Total, 0) / m.DiasLactancia), '0'), '.') END
            AS "Leche/Día",
        rtrim(rtrim(printf('%.1f', coalesce(m.Total305, 0)), '0'), '.') AS Acumulado305,
        date(m.UltimoControl) AS UltControl,
-       (SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END FROM ControlLechero c WHERE c.IDAnimal = l.IDAnimal AND c.Fecha = m.UltimoControl LIMIT 1)
-           AS Litros
-FROM sb_PeriodoGestacion d
-JOIN sb_Lactaciones l ON l.FechaFin >= d.I AND l.FechaFin < d.F1
-JOIN Animales a ON a.IDAnimal = l.IDAnimal
-LEFT JOIN Animales cr ON cr.IDAnimal = l.IDCria
-LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT c2.rowid FROM CondicionCorporal c2
-                                              WHERE c2.IDAnimal = l.IDAnimal AND c2.Fecha < date(l.FechaFin, '+1 day')
-                                              ORDER BY c2.Fecha DESC LIMIT 1)
-LEFT JOIN (SELECT k.IDAnimal AS IDAnimal, k.FechaParto AS FechaParto,
-                  sum(k.Litros * (k.Dias - k.DiasAnterior)) AS Total,
-                  sum(k.Litros * (min(k.Dias, 305) - min(k.DiasAnterior, 305))) AS Total305,
-                  max(k.Fecha) AS UltimoControl
-           FROM sb_ControlesLactacion k
-           GROUP BY k.IDAnimal, k.FechaParto) m ON m.IDAnimal = l.IDAnimal AND m.FechaParto = l.FechaParto
-ORDER BY l.FechaFin, a.Nombre, l.FechaParto;
+       (SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END
+        FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1) AS Litros
+FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
+             CAST((julianday(date(l.FechaFin)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
+             l.IDParto AS NumUltimoParto, date(l.FechaParto) AS UltParto, cr.Nombre AS Cria,
+             date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
+             CAST(julianday(date(l.FechaFin)) - julianday(date(l.FechaParto)) AS INTEGER) AS DiasLactancia,
+             (SELECT sum(k.Litros * (julianday(date(k.Fecha)) - julianday(max(coalesce(date(k.Anterior), ''), date(l.FechaParto)))))
+              FROM sb_ControlAnterior k WHERE k.IDAnimal = l.IDAnimal AND k.Fecha >= date(l.FechaParto)
+                AND k.Fecha < l.FechaFin) AS Total,
+             (SELECT sum(k.Litros * (min(julianday(date(k.Fecha)) - julianday(date(l.FechaParto)), 305)
+                                     - min(julianday(max(coalesce(date(k.Anterior), ''), date(l.FechaParto)))
+                                           - julianday(date(l.FechaParto)), 305)))
+              FROM sb_ControlAnterior k WHERE k.IDAnimal = l.IDAnimal AND k.Fecha >= date(l.FechaParto)
+                AND k.Fecha < l.FechaFin) AS Total305,
+             (SELECT max(k.Fecha) FROM ControlLechero k WHERE k.IDAnimal = l.IDAnimal AND k.Fecha >= date(l.FechaParto)
+                AND k.Fecha < l.FechaFin) AS UltimoControl,
+             l.FechaFin AS FechaFin, l.FechaParto AS FechaParto
+      FROM sb_LactacionTerminada l
+      JOIN Animales a ON a.IDAnimal = l.IDAnimal
+      LEFT JOIN Animales cr ON cr.IDAnimal = l.IDCria
+      LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT c2.rowid FROM CondicionCorporal c2
+                                                    WHERE c2.IDAnimal = l.IDAnimal AND c2.Fecha < date(l.FechaFin, '+1 day')
+                                                    ORDER BY c2.Fecha DESC LIMIT 1)
+      LIMIT -1 OFFSET 0) m
+ORDER BY m.FechaFin, m.Nombre, m.FechaParto;
 
 -- What the pregnancy-check listings show of a female at the projection date: her last
 -- farrowing, weighing (with the daily gain since the weighing before it, in grams a day, as the
 -- program writes it: whole, thousands apart, none when nothing was gained or both fell on one
 -- day), body condition, heat, service (numbered within her current cycle, with the days since
 -- it) and pregnancy check, each the latest on or before that day. Days open are worked out by
--- the work table's own rule.
+-- the work table's own rule. The females are read apart, through the exit-date index.
 CREATE VIEW sb_FichaControlReproductivo AS
 SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Edad AS Edad,
        x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto, 'Calculado' AS DiasAbiertos,
@@ -190,7 +204,8 @@ FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS Nombre
       LEFT JOIN CaloresServicios sv ON sv.rowid = (SELECT q.rowid FROM CaloresServicios q
                                                    WHERE q.IDAnimal = a.IDAnimal AND q.EsServicio <> 0 AND q.Fecha < d.P1
                                                    ORDER BY q.Fecha DESC LIMIT 1)
-      LEFT JOIN Animales t ON t.IDAnimal = sv.IDToro) x;
+      LEFT JOIN Animales t ON t.IDAnimal = sv.IDToro
+      LIMIT -1 OFFSET 0) x;
 
 -- A check's finding: the descriptions of its findings, else whether it found her pregnant.
 CREATE VIEW sb_HallazgoPalpacion AS
@@ -213,11 +228,12 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        f.UltPesaje AS UltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS UltCondicion, f.Cond AS Cond,
        f.fultcelo AS fultcelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FServicio,
        f.Semental AS Semental, f.Dias AS Dias,
-       date(pa.Fecha) AS fUltPalpacion, h.Hallazgos AS Hallazgos, pa.Tratamiento AS Tratamiento
+       date(pa.Fecha) AS fUltPalpacion,
+       (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
+       pa.Tratamiento AS Tratamiento
 FROM sb_FichaControlReproductivo f
 JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal AND q.Fecha < f.P1
                                    ORDER BY q.Fecha DESC LIMIT 1)
-JOIN sb_HallazgoPalpacion h ON h.IDPalpacion = pa.IDPalpacion
 WHERE pa.Fecha > coalesce(f.FechaParto, '')
 ORDER BY f.Nombre;
 
@@ -228,9 +244,10 @@ ORDER BY f.Nombre;
 CREATE VIEW vw_ListDestetes AS
 SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Madre AS Madre, x.Padre AS Padre,
        'Calculado' AS Raza, x.Edad AS Edad, x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto,
-       x.Nacidos AS Nacidos, x.Momias AS Momias, x.Mortinatos AS Mortinatos, x.NacidosVivos AS NacidosVivos,
-       x.PesoNacer AS PesoNacer, x.Recibidos - x.Entregados AS Atetes, x.Muertos AS Muertos,
-       coalesce(x.NacidosVivos, 0) + x.Recibidos - x.Entregados - x.Muertos - x.Destetados AS DestetosEsp,
+       x.Nacidos AS CamadaNacidos, x.Momias AS CamadaMomias, x.Mortinatos AS CamadaMortinatos,
+       x.NacidosVivos AS CamadaNacidosVivos, x.PesoNacer AS "Peso nacimiento", x.Recibidos - x.Entregados AS CamadaAtetes,
+       x.Muertos AS CamadaMuertos,
+       coalesce(x.NacidosVivos, 0) + x.Recibidos - x.Entregados - x.Muertos - x.Destetados AS CamadaDestetosEsp,
        x.DiasLactancia AS DiasLactancia, x.fDestete AS fDestete
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
              ma.Nombre AS Madre, pa.Nombre AS Padre,
@@ -267,11 +284,12 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        f.UltPesaje AS UltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS UltCondicion, f.Cond AS Cond,
        f.fultcelo AS fultcelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FServicio,
        f.Semental AS Semental, f.Dias AS Dias,
-       date(pa.Fecha) AS fUltPalpacion, h.Hallazgos AS Hallazgos, pa.Tratamiento AS Tratamiento
+       date(pa.Fecha) AS fUltPalpacion,
+       (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
+       pa.Tratamiento AS Tratamiento
 FROM sb_FichaControlReproductivo f
 LEFT JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal
                                         AND q.Fecha < f.P1 ORDER BY q.Fecha DESC LIMIT 1)
-LEFT JOIN sb_HallazgoPalpacion h ON h.IDPalpacion = pa.IDPalpacion
 WHERE f.FechaServicio IS NOT NULL
   AND f.FechaServicio > coalesce(f.FechaParto, '')
   AND (pa.Fecha IS NULL OR date(pa.Fecha) < date(f.FechaServicio))

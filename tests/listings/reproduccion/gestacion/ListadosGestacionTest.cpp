@@ -198,6 +198,27 @@ TEST_F(ListadosGestacionTest, LosTotalesDeLasLactanciasVigentes)
     EXPECT_EQ(leidas.join('\n').toStdString(), esperadas.join('\n').toStdString());
 }
 
+TEST_F(ListadosGestacionTest, LosTotalesDeLosPartosSumanLasCamadas)
+{
+    // The four farrowings of partos.txt: litter weight 14.5 + 16.2 + 13 + 15 = 58.7, identified
+    // piglets 2, the one farrowing weight 1.4, intervals 217 + 80 = 297 both. The piglet counts
+    // are counted, not summed: the work table knows no litter-count columns.
+    rebano_gestacion::crear(*conexion());
+    const QStringList totales = correr(14, rebano_gestacion::dia(), rebano_gestacion::inicio()).tablaCon("Sumatoria");
+    QStringList suma, cuenta;
+    for (const QString& fila : totales) {
+        const QStringList c = fila.split(QStringLiteral(" | "));
+        if (c.size() > 1 && c[1] == QLatin1String("Sumatoria"))
+            suma = c.mid(8);
+        if (c.size() > 1 && c[1] == QLatin1String("No.Datos"))
+            cuenta = c.mid(8);
+    }
+    EXPECT_EQ(suma, (QStringList{"", "", "", "", "58.7", "2", "1.4", "297", "297"}));
+    // Counts leave out "0" and "-": born 4, mummified 2, stillborn 2, born alive 4, weights 4,
+    // identified piglets 1, farrowing weight 1, intervals 2 and 2.
+    EXPECT_EQ(cuenta, (QStringList{"4", "2", "2", "4", "4", "1", "1", "2", "2"}));
+}
+
 TEST_F(ListadosGestacionTest, LaFechaDelListadoCambiaQuienEsta)
 {
     // On 1 May 2026 C11's parity 9 was weaned (22 Apr), C10's litter not yet (1 May ends it: she
