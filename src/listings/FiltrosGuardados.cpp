@@ -5,6 +5,8 @@
 #include "data/ConexionFinca.h"
 #include "data/basFactories.h"
 #include "listings/ConexionListados.h"
+#include "listings/TablaFiltro.h"
+#include "listings/criterios/PasoOmitiendo.h"
 #include "platform/db/Conexion.h"
 
 namespace FiltrosGuardados {
@@ -14,6 +16,18 @@ namespace {
 constexpr int TablaDetalle = 43;  // synchronisation number of FiltroPersonalizadoDetalle
 
 } // namespace
+
+void IniciarFiltro(int32_t idFiltro)
+{
+    Trampa t(QStringLiteral("IniciarFiltro"), QStringLiteral("CPersonalizado"));
+    // A connection that is gone leaves the step undone and goes on with the next one.
+    const auto omitidos = {int(NumError::ObjetoNoEstablecido), 3420};
+    if (criterios::pasoOmitiendo(t, 1, omitidos, [] {
+            TablaFiltro::Asegurar();
+            TablaFiltro::Vaciar();
+        }))
+        criterios::pasoOmitiendo(t, 2, omitidos, [&] { InsertarFiltrosGuardados(idFiltro); });
+}
 
 void InsertarFiltrosGuardados(int32_t idFiltro)
 {

@@ -7,6 +7,9 @@
 
 namespace FiltrosGuardados {
 
+// Empties `Filtro` (made first when the farm file lacks it) and copies the saved filter's rows
+// into it.
+void IniciarFiltro(int32_t idFiltro);
 // Appends the saved filter's rows to `Filtro` (the caller empties it first).
 void InsertarFiltrosGuardados(int32_t idFiltro);
 // Replaces the saved filter's rows by the rows of `Filtro`: the old rows get their deletion

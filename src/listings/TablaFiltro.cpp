@@ -25,6 +25,13 @@ void CrearNuevo()
     c.ejecutar(kCrear);
 }
 
+void Asegurar()
+{
+    db::Conexion& c = ConexionListados::finca();
+    if (!c.existeTabla(QStringLiteral("Filtro")))
+        c.ejecutar(kCrear);
+}
+
 void Vaciar()
 {
     ConexionListados::finca().ejecutar(QStringLiteral("DELETE FROM Filtro"));

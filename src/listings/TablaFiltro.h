@@ -25,6 +25,8 @@ struct Fila {
 
 // Drops the table (a missing one is passed over) and creates it empty.
 void CrearNuevo();
+// Creates the table empty when the farm file lacks it.
+void Asegurar();
 // Deletes every row.
 void Vaciar();
 // Adds the row unless an identical one is there.

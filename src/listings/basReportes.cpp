@@ -27,11 +27,12 @@ Estado& estado()
 void ConfigurarFiltro(bool cargar, bool guardar, int32_t idFiltro)
 {
     estado() = {cargar, guardar, idFiltro};
-    Trampa t(QStringLiteral("IniciarFiltro"), Objeto);
-    if (!t.paso(1, [] { TablaFiltro::Vaciar(); }))
-        return;
-    if (estado().cargar)
-        t.paso(2, [] { FiltrosGuardados::InsertarFiltrosGuardados(estado().idFiltro); });
+    if (estado().cargar) {
+        FiltrosGuardados::IniciarFiltro(estado().idFiltro);
+    } else {
+        Trampa t(QStringLiteral("IniciarFiltro"), Objeto);
+        t.paso(1, [] { TablaFiltro::Vaciar(); });
+    }
     estado().cargar = false;
 }
 

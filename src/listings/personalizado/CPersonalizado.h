@@ -114,7 +114,20 @@ public:
     int32_t ObtenerCantidadGrupo(int32_t idCampo);
 
     // ---- Stored selections (what the drill-down reloads)
+    // Cuts `Personalizado` by a saved filter at a date (the listing period set for that date):
+    // the first request of a filter and date evaluates the filter and keeps the cut rows, a later
+    // one in the same run restores them.
+    void ObtenerSeleccionados(int32_t idFiltro, const QDateTime& fecha);
+    // Appends the rows of `Personalizado` to `PersonalizadoFiltradoTmp` under the filter and date
+    // (the table is made by the first save).
+    void GuardarSeleccionadosFiltradosInforme(int32_t idFiltro, const QDateTime& fecha);
     void RecargarPersonalizado();
+    // Gives every animal of `Incluidos` its spans of the period in `IncluidosDinamicos`: where it
+    // was at once in every group and installation the criteria name and inside one of its parity
+    // windows (`TempParto`, when `filtroParto`); true when spans were built from such criteria.
+    // Without them: its stay on the farm (open end closed at the period's end), or nothing when
+    // `dinamico`.
+    bool CrearTablaIncluidosDinamicos(const QDateTime& inicio, const QDateTime& fin, bool filtroParto, bool dinamico);
     void ObtenerSeleccionadosFiltrados(int32_t idFiltro, const QDateTime& fecha);
     void ObtenerSeleccionadosFiltradosCategoria(int32_t idFiltro, const QString& categoria);
 
