@@ -4,8 +4,10 @@
 -- date P, the period's first day I and last day F. Stored dates are "YYYY-MM-DD HH:MM:SS" text,
 -- so "on or before day D" is "< the day after D" and such bounds still reach the rows through the
 -- (IDAnimal, Fecha) indexes. An animal that left the farm on the listing date is gone on it.
--- Ages are whole months (days / 30.4375); dates are shown as "YYYY-MM-DD"; worked-out milk figures
--- with one decimal at most, a whole value without one, as the program writes numbers.
+-- Who is in milk, served, pregnant or open, and her days open, come from the female state view
+-- (sb_EstadoHembras). Ages are whole months (days / 30.416); dates are shown as "YYYY-MM-DD";
+-- worked-out milk figures with one decimal at most, a whole value without one, as the program
+-- writes numbers.
 
 CREATE INDEX DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
 CREATE INDEX DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
@@ -21,28 +23,20 @@ SELECT date(Proyeccion) AS P, date(Proyeccion, '+1 day') AS P1,
 FROM FechasListados LIMIT 1;
 
 -- A lactation opens with a farrowing (parity 1 on) and ends at the first weaning of a litter of
--- hers or her first dry-off on or after the farrowing day, whichever comes first, as long as it
--- comes before her next farrowing, which opens the next lactation.
+-- hers or her first dry-off on or after the farrowing day, whichever comes first; the next
+-- farrowing opens the next one (the female state view reads it the same way on its date).
 --
--- The lactation each female on the farm is in at the projection date: her latest farrowing on
--- or before it, not yet ended by a weaning or a dry-off on or before that day. The set is read
--- apart (LIMIT -1 OFFSET 0) so that the listings that order it or add to it still reach the
--- females through the exit-date index and each farrowing through the female's own rows.
+-- The lactation each female is in at the projection date, from the female state on that date:
+-- the farrowing that opened it, her age and state. The females are read apart (LIMIT -1
+-- OFFSET 0) so that the listings that order them or add to them do not undo the way the state
+-- view reaches them.
 CREATE VIEW sb_LactacionVigente AS
-SELECT u.IDAnimal AS IDAnimal, u.IDParto AS IDParto, u.FechaParto AS FechaParto, u.IDCria AS IDCria,
-       u.P AS P, u.P1 AS P1
-FROM (SELECT a.IDAnimal AS IDAnimal, pt.IDParto AS IDParto, pt.Fecha AS FechaParto, pt.IDCria AS IDCria,
-             d.P AS P, d.P1 AS P1
-      FROM sb_PeriodoGestacion d
-      JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
-                         AND coalesce(a.EsPajilla, 0) = 0
-      JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0
-                                    AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1)
-      LIMIT -1 OFFSET 0) u
-WHERE NOT EXISTS (SELECT 1 FROM DesteteCamada w WHERE w.IDAnimal = u.IDAnimal
-                  AND w.FechaDestete >= date(u.FechaParto) AND w.FechaDestete < u.P1)
-  AND NOT EXISTS (SELECT 1 FROM Secado se WHERE se.IDAnimal = u.IDAnimal
-                  AND se.Fecha >= date(u.FechaParto) AND se.Fecha < u.P1);
+SELECT e.IDAnimal AS IDAnimal, pt.IDParto AS IDParto, pt.Fecha AS FechaParto, pt.IDCria AS IDCria,
+       date(e.FechaListado) AS P, date(e.FechaListado, '+1 day') AS P1, e.EdadMeses AS Edad, e.Estado AS Estado,
+       e.PartoEsperado AS PartoEsperado
+FROM (SELECT * FROM sb_EstadoHembras WHERE Lactando = 1 LIMIT -1 OFFSET 0) e
+JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = e.IDAnimal AND q.IDParto > 0
+                              AND q.Fecha = e.FechaUltimoParto ORDER BY q.IDParto DESC LIMIT 1);
 
 -- The lactations that ended in the period, found from the weanings and dry-offs of the period:
 -- each such day of a female ends the lactation of her latest farrowing on or before it when no
@@ -74,7 +68,7 @@ FROM ControlLechero c;
 -- the last one ends with this farrowing, the average runs from her first farrowing to this one.
 CREATE VIEW vw_ListPartosOcurridos AS
 SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, 'Calculado' AS Raza,
-       CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
+       CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER) AS Edad,
        p.IDParto AS NumParto, date(p.Fecha) AS FechaParto, s.Nombre AS Semental,
        c.Nacidos AS CamadaNacidos, c.Momias AS CamadaMomias, c.Mortinatos AS CamadaMortinatos,
        c.NacidosVivos AS CamadaNacidosVivos, c.PesoAlNacer AS PesoLote,
@@ -105,8 +99,7 @@ SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno,
                  FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1), 0)
            AS LitrosUltimoCl
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-             CAST((julianday(v.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-             v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, cr.Nombre AS Cria,
+             v.Edad AS Edad, v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, cr.Nombre AS Cria,
              CAST(julianday(v.P) - julianday(date(v.FechaParto)) AS INTEGER) AS DiasLactancia,
              (SELECT sum(k.Litros * (julianday(date(k.Fecha)) - julianday(max(coalesce(date(k.Anterior), ''), date(v.FechaParto)))))
               FROM sb_ControlAnterior k WHERE k.IDAnimal = v.IDAnimal AND k.Fecha >= date(v.FechaParto)
@@ -135,7 +128,7 @@ SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno,
        (SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END
         FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1) AS Litros
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-             CAST((julianday(date(l.FechaFin)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
+             CAST((julianday(date(l.FechaFin)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER) AS Edad,
              l.IDParto AS NumUltimoParto, date(l.FechaParto) AS UltParto, cr.Nombre AS Cria,
              date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
              CAST(julianday(date(l.FechaFin)) - julianday(date(l.FechaParto)) AS INTEGER) AS DiasLactancia,
@@ -159,52 +152,47 @@ FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS Nombre
       LIMIT -1 OFFSET 0) m
 ORDER BY m.FechaFin, m.Nombre, m.FechaParto;
 
--- What the pregnancy-check listings show of a female at the projection date: her last
--- farrowing, weighing (with the daily gain since the weighing before it, in grams a day, as the
--- program writes it: whole, thousands apart, none when nothing was gained or both fell on one
--- day), body condition, heat, service (numbered within her current cycle, with the days since
--- it) and pregnancy check, each the latest on or before that day. Days open are worked out by
--- the work table's own rule. The females are read apart, through the exit-date index.
+-- What the pregnancy-check listings show of a female at the projection date, from her state on
+-- that date: her parity, days open, and the service and pregnancy check of her current cycle
+-- (the service numbered within the cycle, with the days since it); her last weighing (with the
+-- daily gain since the weighing before it, in grams a day, as the program writes it: whole,
+-- thousands apart, none when nothing was gained or both fell on one day), body condition and
+-- heat, each the latest on or before that day. The females are read apart, as the state view
+-- reaches them.
 CREATE VIEW sb_FichaControlReproductivo AS
 SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Edad AS Edad,
-       x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto, 'Calculado' AS DiasAbiertos,
+       x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto, x.DiasAbiertos AS DiasAbiertos,
        x.UltPesaje AS UltPesaje, x.Peso AS Peso,
        CASE WHEN x.Gramos IS NULL OR x.Gramos = 0 THEN NULL
             WHEN abs(x.Gramos) >= 1000 THEN (x.Gramos / 1000) || ',' || substr('00' || (abs(x.Gramos) % 1000), -3)
             ELSE x.Gramos END AS GDP,
        x.UltCondicion AS UltCondicion, x.Cond AS Cond, x.fultcelo AS fultcelo, x.NumUltimoServicio AS NumUltimoServicio,
        x.FServicio AS FServicio, x.Semental AS Semental, x.Dias AS Dias,
-       x.Animal AS IDAnimal, x.FechaParto AS FechaParto, x.FechaServicio AS FechaServicio, x.P AS P, x.P1 AS P1
-FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-             CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-             pt.IDParto AS NumUltimoParto, date(pt.Fecha) AS UltParto,
+       x.Animal AS IDAnimal, x.Estado AS Estado, x.FechaPalpacion AS FechaPalpacion
+FROM (SELECT e.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, e.EdadMeses AS Edad,
+             CASE WHEN e.NumPartos > 0 THEN e.NumPartos END AS NumUltimoParto, date(e.FechaUltimoParto) AS UltParto,
+             e.DiasAbiertos AS DiasAbiertos,
              date(pe.Fecha) AS UltPesaje, pe.Peso AS Peso,
              (SELECT CAST(round(1000.0 * (pe.Peso - q.Peso) / (julianday(date(pe.Fecha)) - julianday(date(q.Fecha))))
                           AS INTEGER)
-              FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < pe.Fecha AND date(q.Fecha) < date(pe.Fecha)
+              FROM Pesajes q WHERE q.IDAnimal = e.IDAnimal AND q.Fecha < pe.Fecha AND date(q.Fecha) < date(pe.Fecha)
               ORDER BY q.Fecha DESC LIMIT 1) AS Gramos,
              date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
-             (SELECT date(max(h.Fecha)) FROM CaloresServicios h WHERE h.IDAnimal = a.IDAnimal AND h.Fecha < d.P1) AS fultcelo,
-             (SELECT count(*) FROM CaloresServicios n
-              WHERE n.IDAnimal = a.IDAnimal AND n.EsServicio <> 0 AND n.Fecha <= sv.Fecha
-                AND n.Fecha > coalesce(pt.Fecha, '')) AS NumUltimoServicio,
-             date(sv.Fecha) AS FServicio, t.Nombre AS Semental,
-             CAST(julianday(d.P) - julianday(date(sv.Fecha)) AS INTEGER) AS Dias,
-             pt.Fecha AS FechaParto, sv.Fecha AS FechaServicio, d.P AS P, d.P1 AS P1
-      FROM sb_PeriodoGestacion d
-      JOIN Animales a ON (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0
-                         AND coalesce(a.EsPajilla, 0) = 0
-      LEFT JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0
-                                         AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1)
-      LEFT JOIN Pesajes pe ON pe.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
-                                          ORDER BY q.Fecha DESC LIMIT 1)
+             (SELECT date(max(h.Fecha)) FROM CaloresServicios h
+              WHERE h.IDAnimal = e.IDAnimal AND h.Fecha < date(e.FechaListado, '+1 day')) AS fultcelo,
+             CASE WHEN e.ServiciosCiclo > 0 THEN e.ServiciosCiclo END AS NumUltimoServicio,
+             date(e.FechaUltimoServicio) AS FServicio, t.Nombre AS Semental,
+             CAST(julianday(e.FechaListado) - julianday(date(e.FechaUltimoServicio)) AS INTEGER) AS Dias,
+             e.Estado AS Estado, e.FechaPalpacion AS FechaPalpacion
+      FROM (SELECT * FROM sb_EstadoHembras LIMIT -1 OFFSET 0) e
+      JOIN Animales a ON a.IDAnimal = e.IDAnimal
+      LEFT JOIN Pesajes pe ON pe.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = e.IDAnimal
+                                          AND q.Fecha < date(e.FechaListado, '+1 day') ORDER BY q.Fecha DESC LIMIT 1)
       LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT q.rowid FROM CondicionCorporal q
-                                                    WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1
+                                                    WHERE q.IDAnimal = e.IDAnimal
+                                                      AND q.Fecha < date(e.FechaListado, '+1 day')
                                                     ORDER BY q.Fecha DESC LIMIT 1)
-      LEFT JOIN CaloresServicios sv ON sv.rowid = (SELECT q.rowid FROM CaloresServicios q
-                                                   WHERE q.IDAnimal = a.IDAnimal AND q.EsServicio <> 0 AND q.Fecha < d.P1
-                                                   ORDER BY q.Fecha DESC LIMIT 1)
-      LEFT JOIN Animales t ON t.IDAnimal = sv.IDToro
+      LEFT JOIN Animales t ON t.IDAnimal = e.IDToroUltimoServicio
       LIMIT -1 OFFSET 0) x;
 
 -- A check's finding: the descriptions of its findings, else whether it found her pregnant.
@@ -219,9 +207,8 @@ LEFT JOIN ListaHallazgos h2 ON h2.IDHallazgo = pa.IDHallazgoUtero
 LEFT JOIN ListaHallazgos h3 ON h3.IDHallazgo = pa.IDHallazgoCervix
 LEFT JOIN ListaHallazgos h4 ON h4.IDHallazgo = pa.IDHallazgoSecrecion;
 
--- The pregnancy checks carried out: each female on the farm whose latest check on or before the
--- projection date came in her current cycle (after her last farrowing), gilts and sows, found
--- pregnant or empty, with that check.
+-- The pregnancy checks carried out: each female on the farm checked in her current cycle (since
+-- her last farrowing or abortion), gilts and sows, found pregnant or empty, with that check.
 CREATE VIEW vw_ListPalpado AS
 SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno, f.Edad AS Edad,
        f.NumUltimoParto AS NumUltimoParto, f.UltParto AS UltParto, f.DiasAbiertos AS DiasAbiertos,
@@ -232,9 +219,9 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
        pa.Tratamiento AS Tratamiento
 FROM sb_FichaControlReproductivo f
-JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal AND q.Fecha < f.P1
-                                   ORDER BY q.Fecha DESC LIMIT 1)
-WHERE pa.Fecha > coalesce(f.FechaParto, '')
+LEFT JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal
+                                        AND q.Fecha = f.FechaPalpacion ORDER BY q.IDPalpacion DESC LIMIT 1)
+WHERE f.FechaPalpacion IS NOT NULL
 ORDER BY f.Nombre;
 
 -- The weaning programme: the sows in milk at the projection date with their last litter: the
@@ -251,8 +238,7 @@ SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno,
        x.DiasLactancia AS DiasLactancia, x.fDestete AS fDestete
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
              ma.Nombre AS Madre, pa.Nombre AS Padre,
-             CAST((julianday(v.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-             v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto,
+             v.Edad AS Edad, v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto,
              c.Nacidos AS Nacidos, c.Momias AS Momias, c.Mortinatos AS Mortinatos, c.NacidosVivos AS NacidosVivos,
              c.PesoAlNacer AS PesoNacer,
              coalesce((SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDAnimalRecibe = v.IDAnimal
@@ -276,8 +262,8 @@ FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS Nombre
                                           WHERE c2.IDAnimal = v.IDAnimal AND c2.IDParto = v.IDParto LIMIT 1)) x
 ORDER BY x.FechaParto, x.Nombre;
 
--- The females that stand for a pregnancy check at the projection date: served after their last
--- farrowing (gilts: served at all), with no check, abortion or farrowing since that service.
+-- The females that stand for a pregnancy check at the projection date: served in their current
+-- cycle, with no check since that service.
 CREATE VIEW vw_ListPalpaciones AS
 SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno, f.Edad AS Edad,
        f.NumUltimoParto AS NumUltimoParto, f.UltParto AS UltParto, f.DiasAbiertos AS DiasAbiertos,
@@ -289,32 +275,21 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        pa.Tratamiento AS Tratamiento
 FROM sb_FichaControlReproductivo f
 LEFT JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal
-                                        AND q.Fecha < f.P1 ORDER BY q.Fecha DESC LIMIT 1)
-WHERE f.FechaServicio IS NOT NULL
-  AND f.FechaServicio > coalesce(f.FechaParto, '')
-  AND (pa.Fecha IS NULL OR date(pa.Fecha) < date(f.FechaServicio))
-  AND NOT EXISTS (SELECT 1 FROM Abortos ab WHERE ab.IDAnimal = f.IDAnimal
-                  AND ab.Fecha >= date(f.FechaServicio) AND ab.Fecha < f.P1)
+                                        AND q.Fecha = f.FechaPalpacion ORDER BY q.IDPalpacion DESC LIMIT 1)
+WHERE f.Estado = 'Servida'
 ORDER BY f.Nombre;
 
--- The sows to dry: those in milk at the projection date and pregnant again, by a conception
--- after the farrowing that gave their litter. The expected farrowing is the conception plus the
--- farm's gestation length (DiasGestacion; 114 days when not set), the drying date sixty days
--- before it. The listing keeps those whose drying date comes before the projection date.
+-- The sows to dry: those in milk at the projection date and found pregnant again. The drying
+-- date is sixty days before the expected farrowing. The listing keeps those whose drying date
+-- comes before the projection date.
 CREATE VIEW vw_ListVacasSecar AS
-SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
-       CAST((julianday(v.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER) AS Edad,
-       v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto,
-       date(fc.FechaConcepcion, '+' || g.Dias || ' days') AS PartoEsperado,
-       date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond,
-       date(fc.FechaConcepcion, '+' || (g.Dias - 60) || ' days') AS FechaSecar
+SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, v.Edad AS Edad,
+       v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, date(v.PartoEsperado) AS PartoEsperado,
+       date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond, date(v.PartoEsperado, '-60 days') AS FechaSecar
 FROM sb_LactacionVigente v
-JOIN sb_FechaConcepcion fc ON fc.IDAnimal = v.IDAnimal AND fc.FechaConcepcion > v.FechaParto
-                           AND fc.FechaConcepcion < v.P1
-JOIN (SELECT coalesce((SELECT CAST(pv.Valor AS INTEGER) FROM ParametrosVarios pv
-                       WHERE pv.Nombre = 'DiasGestacion' AND CAST(pv.Valor AS INTEGER) > 0 LIMIT 1), 114) AS Dias) g
 JOIN Animales a ON a.IDAnimal = v.IDAnimal
 LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT q.rowid FROM CondicionCorporal q
                                               WHERE q.IDAnimal = v.IDAnimal AND q.Fecha < v.P1
                                               ORDER BY q.Fecha DESC LIMIT 1)
+WHERE v.Estado = 'Preñada' AND v.PartoEsperado IS NOT NULL
 ORDER BY FechaSecar, a.Nombre;
