@@ -11,9 +11,16 @@ const std::string kPeriodo =
     "WITH d AS (SELECT date(Proyeccion) AS P, date(Proyeccion, '+1 day') AS P1, date(Inicial) AS I, "
     "date(Final, '+1 day') AS F1 FROM FechasListados LIMIT 1) ";
 
-// Females on the farm at the projection date.
-const std::string kPresentes = " (a.Fechadesalida IS NULL OR a.Fechadesalida >= d.P1) AND a.Sexo <> 0 "
-                               "AND coalesce(a.EsPajilla, 0) = 0 ";
+// Females on the farm at the projection date: come by then, not gone by then.
+const std::string kPresentes =
+    " (a.Fechadesalida >= d.P1 OR (a.Fechadesalida IS NULL AND a.Presente <> 0)) AND a.Sexo <> 0 "
+    "AND coalesce(a.EsPajilla, 0) = 0 AND (coalesce(a.FechaIngresoGranja, a.Nacimiento) IS NULL "
+    "OR coalesce(a.FechaIngresoGranja, a.Nacimiento) < d.P1) ";
+
+// The start of a female's current cycle: her latest farrowing or abortion by the projection date.
+const std::string kInicioCiclo =
+    "max(coalesce((SELECT max(q.Fecha) FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0 AND q.Fecha < d.P1), ''), "
+    "coalesce((SELECT max(q.Fecha) FROM Abortos q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1), ''))";
 
 // The females in milk at the projection date: their latest farrowing, not weaned nor dried off
 // since (u: IDAnimal, F the farrowing's date-time, N its parity number).
@@ -25,12 +32,13 @@ const std::string kEnLactancia =
 const std::string kSinDestete =
     " AND NOT EXISTS (SELECT 1 FROM DesteteCamada w WHERE w.IDAnimal = u.IDAnimal AND w.FechaDestete >= date(u.F) "
     "AND w.FechaDestete < d.P1) AND NOT EXISTS (SELECT 1 FROM Secado s WHERE s.IDAnimal = u.IDAnimal "
-    "AND s.Fecha >= date(u.F) AND s.Fecha < d.P1) ";
+    "AND s.Fecha >= date(u.F) AND s.Fecha < d.P1) AND NOT EXISTS (SELECT 1 FROM Abortos ab WHERE ab.IDAnimal = u.IDAnimal "
+    "AND ab.Fecha > u.F AND ab.Fecha < d.P1) ";
 
 // The pregnancy-check columns of a female at the projection date (a: Animales, d: period).
 const std::string kFicha =
     "SELECT a.IDAnimal, a.Nombre, a.NombreAlterno, "
-    "CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER), "
+    "CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER), "
     "(SELECT max(q.IDParto) FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0 AND q.Fecha < d.P1), "
     "(SELECT date(max(q.Fecha)) FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0 AND q.Fecha < d.P1), "
     "(SELECT q.Peso FROM Pesajes q WHERE q.IDAnimal = a.IDAnimal AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1), "
@@ -46,12 +54,12 @@ const std::string kFicha =
 const std::string kFichaDesde =
     " FROM d JOIN Animales a ON" + kPresentes
     + "LEFT JOIN CaloresServicios s ON s.rowid = (SELECT q.rowid FROM CaloresServicios q WHERE q.IDAnimal = a.IDAnimal "
-      "AND q.EsServicio <> 0 AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1) "
-      "LEFT JOIN Animales t ON t.IDAnimal = s.IDToro "
+      "AND q.EsServicio <> 0 AND q.Fecha < d.P1 AND q.Fecha > "
+    + kInicioCiclo
+    + " ORDER BY q.Fecha DESC LIMIT 1) LEFT JOIN Animales t ON t.IDAnimal = s.IDToro "
       "LEFT JOIN Palpaciones k ON k.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = a.IDAnimal "
-      "AND q.Fecha < d.P1 ORDER BY q.Fecha DESC LIMIT 1) ";
-const std::string kUltimoParto =
-    "coalesce((SELECT max(q.Fecha) FROM Partos q WHERE q.IDAnimal = a.IDAnimal AND q.IDParto > 0 AND q.Fecha < d.P1), '')";
+      "AND q.Fecha < d.P1 AND q.Fecha > "
+    + kInicioCiclo + " ORDER BY q.Fecha DESC LIMIT 1) ";
 
 // The end of the lactation opened by farrowing p: its first weaning or dry-off before the next
 // farrowing.
@@ -70,15 +78,13 @@ int main(int argc, char** argv)
 {
     const std::vector<banco::ParListado> pares = {
         {"checks due", 12,
-         kPeriodo + kFicha + kFichaDesde + "WHERE s.Fecha > " + kUltimoParto
-             + " AND (k.Fecha IS NULL OR date(k.Fecha) < date(s.Fecha)) AND NOT EXISTS (SELECT 1 FROM Abortos ab "
-               "WHERE ab.IDAnimal = a.IDAnimal AND ab.Fecha >= date(s.Fecha) AND ab.Fecha < d.P1)",
+         kPeriodo + kFicha + kFichaDesde + "WHERE s.Fecha IS NOT NULL AND (k.Fecha IS NULL OR k.Fecha < s.Fecha)",
          banco::periodoUltimoAnio},
-        {"checks done", 66, kPeriodo + kFicha + kFichaDesde + "WHERE k.Fecha > " + kUltimoParto, banco::periodoUltimoAnio},
+        {"checks done", 66, kPeriodo + kFicha + kFichaDesde + "WHERE k.Fecha IS NOT NULL", banco::periodoUltimoAnio},
         {"farrowings", 14,
          kPeriodo
              + "SELECT p.IDAnimal, a.Nombre, a.NombreAlterno, "
-               "CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER), p.IDParto, "
+               "CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER), p.IDParto, "
                "date(p.Fecha), s.Nombre, c.Nacidos, c.Momias, c.Mortinatos, c.NacidosVivos, c.PesoAlNacer, "
                "(SELECT count(*) FROM CamadaCria cc WHERE cc.IDCamada = c.IDCamada), p.Peso, "
                "julianday(date(p.Fecha)) - julianday(date((SELECT max(q.Fecha) FROM Partos q WHERE q.IDAnimal = p.IDAnimal "
@@ -94,7 +100,7 @@ int main(int argc, char** argv)
         {"current lactations", 15,
          kEnLactancia
              + "SELECT a.IDAnimal, a.Nombre, a.NombreAlterno, "
-               "CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.4375 AS INTEGER), u.N, date(u.F), cr.Nombre, "
+               "CAST((julianday(d.P) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER), u.N, date(u.F), cr.Nombre, "
                "julianday(d.P) - julianday(date(u.F)), "
                "(SELECT sum(c.Litros) FROM ControlLechero c WHERE c.IDAnimal = u.IDAnimal AND c.Fecha >= date(u.F) "
                "AND c.Fecha < d.P1), "
@@ -122,17 +128,20 @@ int main(int argc, char** argv)
         {"sows to dry", 17,
          kEnLactancia
              + ", g AS (SELECT coalesce((SELECT CAST(Valor AS INTEGER) FROM ParametrosVarios WHERE Nombre = 'DiasGestacion' "
-               "AND CAST(Valor AS INTEGER) > 0 LIMIT 1), 114) AS Dias) "
-               "SELECT a.IDAnimal, a.Nombre, u.N, date(u.F), date(k.Fecha, '-' || k.DiasGestacion || ' days', '+' || g.Dias || ' days') "
-               "FROM d, g, u JOIN Animales a ON a.IDAnimal = u.IDAnimal "
-               "JOIN Palpaciones k ON k.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = u.IDAnimal "
-               "AND q.Fecha > (SELECT max(r.Fecha) FROM Partos r WHERE r.IDAnimal = q.IDAnimal) ORDER BY q.Fecha DESC LIMIT 1) "
-               "WHERE k.DiasGestacion > 0 AND NOT EXISTS (SELECT 1 FROM Abortos ab WHERE ab.IDAnimal = k.IDAnimal "
-               "AND ab.Fecha >= k.Fecha) AND datetime(k.Fecha, '-' || k.DiasGestacion || ' days') > u.F "
-               "AND datetime(k.Fecha, '-' || k.DiasGestacion || ' days') < d.P1 "
-               "AND date(k.Fecha, '-' || k.DiasGestacion || ' days', '+' || (g.Dias - 60) || ' days') < d.P AND"
+               "AND CAST(Valor AS INTEGER) > 0 LIMIT 1), 114) AS Dias), "
+               "c AS (SELECT u.IDAnimal AS IDAnimal, u.N AS N, u.F AS F, "
+               "(SELECT max(q.Fecha) FROM CaloresServicios q WHERE q.IDAnimal = u.IDAnimal AND q.EsServicio <> 0 "
+               "AND q.Fecha > u.F AND q.Fecha < d.P1) AS S, "
+               "(SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = u.IDAnimal AND q.Fecha > u.F AND q.Fecha < d.P1 "
+               "ORDER BY q.Fecha DESC LIMIT 1) AS K FROM d, u) "
+               "SELECT a.IDAnimal, a.Nombre, c.N, date(c.F), "
+               "date(coalesce(c.S, datetime(k.Fecha, '-' || k.DiasGestacion || ' days')), '+' || (g.Dias - 60) || ' days') AS Secar "
+               "FROM d, g, c JOIN Animales a ON a.IDAnimal = c.IDAnimal JOIN Palpaciones k ON k.rowid = c.K "
+               "JOIN u ON u.IDAnimal = c.IDAnimal "
+               "WHERE k.DiasGestacion > 0 AND k.Fecha >= coalesce(c.S, '') AND"
              + kPresentes + kSinDestete
-             + "ORDER BY date(k.Fecha, '-' || k.DiasGestacion || ' days', '+' || (g.Dias - 60) || ' days'), a.Nombre",
+             + "AND date(coalesce(c.S, datetime(k.Fecha, '-' || k.DiasGestacion || ' days')), "
+               "'+' || (g.Dias - 60) || ' days') < d.P ORDER BY Secar, a.Nombre",
          banco::periodoUltimoAnio},
         {"weaning programme", 18,
          kEnLactancia
