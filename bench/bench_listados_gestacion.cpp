@@ -61,6 +61,23 @@ const std::string kFichaDesde =
       "AND q.Fecha < d.P1 AND q.Fecha > "
     + kInicioCiclo + " ORDER BY q.Fecha DESC LIMIT 1) ";
 
+// The breed composition of animal a as the listings write it ("50LD_50YK"): each breed's share
+// in whole percent and its short name.
+std::string raza(const std::string& animal)
+{
+    std::string slots;
+    for (const char* n : {"1", "2", "3", "4"}) {
+        const std::string i = n;
+        slots += std::string(slots.empty() ? "" : " || ") + "CASE WHEN r.Num" + i + " <> 0 THEN CASE WHEN " + i
+                 + " > 1 THEN '_' ELSE '' END || CAST(round(r.Num" + i + " * 100.0 / nullif(r.Den" + i + ", 0)) AS INTEGER) || z" + i
+                 + ".NombreCorto ELSE '' END";
+    }
+    return "(SELECT " + slots
+           + " FROM RazaAnimales r LEFT JOIN Razas z1 ON z1.IDRaza = r.IDRaza1 LEFT JOIN Razas z2 ON z2.IDRaza = r.IDRaza2 "
+             "LEFT JOIN Razas z3 ON z3.IDRaza = r.IDRaza3 LEFT JOIN Razas z4 ON z4.IDRaza = r.IDRaza4 WHERE r.IDAnimal = "
+           + animal + " LIMIT 1)";
+}
+
 // The end of the lactation opened by farrowing p: its first weaning or dry-off before the next
 // farrowing.
 const std::string kFinLactancia =
@@ -83,8 +100,8 @@ int main(int argc, char** argv)
         {"checks done", 66, kPeriodo + kFicha + kFichaDesde + "WHERE k.Fecha IS NOT NULL", banco::periodoUltimoAnio},
         {"farrowings", 14,
          kPeriodo
-             + "SELECT p.IDAnimal, a.Nombre, a.NombreAlterno, "
-               "CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER), p.IDParto, "
+             + "SELECT p.IDAnimal, a.Nombre, a.NombreAlterno, " + raza("p.IDAnimal")
+             + ", CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER), p.IDParto, "
                "date(p.Fecha), s.Nombre, c.Nacidos, c.Momias, c.Mortinatos, c.NacidosVivos, c.PesoAlNacer, "
                "(SELECT count(*) FROM CamadaCria cc WHERE cc.IDCamada = c.IDCamada), p.Peso, "
                "julianday(date(p.Fecha)) - julianday(date((SELECT max(q.Fecha) FROM Partos q WHERE q.IDAnimal = p.IDAnimal "
@@ -145,7 +162,7 @@ int main(int argc, char** argv)
          banco::periodoUltimoAnio},
         {"weaning programme", 18,
          kEnLactancia
-             + "SELECT a.IDAnimal, a.Nombre, a.NombreAlterno, ma.Nombre, pa.Nombre, u.N, date(u.F), c.Nacidos, c.Momias, "
+             + "SELECT a.IDAnimal, a.Nombre, a.NombreAlterno, ma.Nombre, pa.Nombre, " + raza("a.IDAnimal") + ", u.N, date(u.F), c.Nacidos, c.Momias, "
                "c.Mortinatos, c.NacidosVivos, c.PesoAlNacer, "
                "(SELECT sum(t.NumeroLechones) FROM Atetes t WHERE t.IDAnimalRecibe = u.IDAnimal AND t.IDCamadaRecibe = c.IDCamada "
                "AND t.FechaAtete < d.P1), "
