@@ -320,6 +320,23 @@ TEST_F(ListadosGestacionTest, SinHembrasCadaListadoLoDiceYLosControlesConSuNota)
     }
 }
 
+TEST_F(ListadosGestacionTest, LosControlesDejanCatorceFilasParaElEncabezado)
+{
+    // 41 gilts served and not checked: at 54 rows a page the first table of the pregnancy-check
+    // listings holds 54 - 14 = 40, the second the last one; the other listings keep 13.
+    for (int i = 1; i <= 41; ++i) {
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento) VALUES (?, ?, -1, '2025-01-01 00:00:00')",
+                             {100 + i, QStringLiteral("N%1").arg(100 + i)});
+        conexion()->ejecutar("INSERT INTO CaloresServicios (IDAnimal, Fecha, EsServicio) VALUES (?, '2026-06-01 00:00:00', -1)",
+                             {100 + i});
+    }
+    const auto tablas = correr(12, rebano_gestacion::dia()).tablas();
+    ASSERT_EQ(tablas.size(), 2u);
+    EXPECT_EQ(tablas.at("tablaDatos1").filter(QRegularExpression("^Animal")).size(), 40);
+    EXPECT_EQ(tablas.at("tablaDatos2").filter(QRegularExpression("^Animal")).size(), 1);
+    EXPECT_EQ(texto().count("<HR class='Salto'>"), 1);
+}
+
 TEST_F(ListadosGestacionTest, SusOrdenesDeLaCintaQuedanDisponibles)
 {
     for (int numero : {12, 14, 15, 16, 17, 18, 66})
