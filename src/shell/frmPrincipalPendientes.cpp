@@ -15,9 +15,6 @@
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
     X(mnuEntradaMultiple_Click) \
-    X(mnuDaProdPeso_Click) \
-    X(mnuDaSaludPrev_Click) \
-    X(mnuDaSaludCur_Click) \
     X(mnuDaMercado_Click) \
     X(mnuDaEconomiaIngresos_Click) \
     X(mnuDaEconomiaEgresos_Click) \
