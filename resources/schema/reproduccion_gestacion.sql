@@ -7,7 +7,8 @@
 -- Who is in milk, served, pregnant or open, and her days open, come from the female state view
 -- (sb_EstadoHembras). Ages are whole months (days / 30.416); dates are shown as "YYYY-MM-DD";
 -- worked-out milk figures with one decimal at most, a whole value without one, as the program
--- writes numbers.
+-- writes numbers. Date columns bear names that the work table takes for text: their totals
+-- count and group them, as the pages' totals headers type them.
 
 CREATE INDEX DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
 CREATE INDEX DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
@@ -70,7 +71,7 @@ FROM ControlLechero c;
 CREATE VIEW vw_ListPartosOcurridos AS
 SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, 'Calculado' AS Raza,
        CAST((julianday(date(p.Fecha)) - julianday(date(a.Nacimiento))) / 30.416 AS INTEGER) AS Edad,
-       p.IDParto AS NumParto, date(p.Fecha) AS FechaParto, s.Nombre AS Semental,
+       p.IDParto AS NumParto, date(p.Fecha) AS FechaDelParto, s.Nombre AS Semental,
        c.Nacidos AS CamadaNacidos, c.Momias AS CamadaMomias, c.Mortinatos AS CamadaMortinatos,
        c.NacidosVivos AS CamadaNacidosVivos, c.PesoAlNacer AS PesoLote,
        (SELECT count(*) FROM CamadaCria cc WHERE cc.IDCamada = c.IDCamada) AS "Total de crías",
@@ -92,10 +93,10 @@ LEFT JOIN Animales s ON s.IDAnimal = c.IDPadre;
 -- average up to the last control, the last control. A sow without controls shows 0 litres.
 CREATE VIEW vw_ListLactVigentes AS
 SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno, m.Edad AS Edad,
-       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS UltParto, m.Cria AS Cria, m.DiasLactancia AS DiasLactancia,
+       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS FechaUltParto, m.Cria AS Cria, m.DiasLactancia AS DiasLactancia,
        rtrim(rtrim(printf('%.1f', coalesce(m.Acumulado, 0)), '0'), '.') AS AcumuladoLeche,
        CASE WHEN m.DiasUltimo > 0 THEN rtrim(rtrim(printf('%.1f', m.Acumulado / m.DiasUltimo), '0'), '.') END AS PromAcum,
-       date(m.UltimoControl) AS UltControl,
+       date(m.UltimoControl) AS FechaUltControl,
        coalesce((SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END
                  FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1), 0)
            AS LitrosUltimoCl
@@ -119,13 +120,13 @@ FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS Nombre
 -- last body condition on or before the end and the last control.
 CREATE VIEW vw_ListLactTerminadas AS
 SELECT m.Animal AS Animal, m.Nombre AS Nombre, m.NombreAlterno AS NombreAlterno, m.Edad AS Edad,
-       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS UltParto, m.Cria AS Cria,
-       m.UltCondicion AS UltCondicion, m.Cond AS Cond, m.DiasLactancia AS DiasLactancia,
+       m.NumUltimoParto AS NumUltimoParto, m.UltParto AS FechaUltParto, m.Cria AS Cria,
+       m.UltCondicion AS FechaUltCondicion, m.Cond AS Cond, m.DiasLactancia AS DiasLactancia,
        rtrim(rtrim(printf('%.1f', coalesce(m.Total, 0)), '0'), '.') AS "Lactancia total Lts",
        CASE WHEN m.DiasLactancia > 0 THEN rtrim(rtrim(printf('%.1f', coalesce(m.Total, 0) / m.DiasLactancia), '0'), '.') END
            AS "Leche/Día",
        rtrim(rtrim(printf('%.1f', coalesce(m.Total305, 0)), '0'), '.') AS Acumulado305,
-       date(m.UltimoControl) AS UltControl,
+       date(m.UltimoControl) AS FechaUltControl,
        (SELECT CASE WHEN c.Litros = CAST(c.Litros AS INTEGER) THEN CAST(c.Litros AS INTEGER) ELSE c.Litros END
         FROM ControlLechero c WHERE c.IDAnimal = m.Animal AND c.Fecha = m.UltimoControl LIMIT 1) AS Litros
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
@@ -211,11 +212,11 @@ LEFT JOIN ListaHallazgos h4 ON h4.IDHallazgo = pa.IDHallazgoSecrecion;
 -- her last farrowing or abortion), gilts and sows, found pregnant or empty, with that check.
 CREATE VIEW vw_ListPalpado AS
 SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno, f.Edad AS Edad,
-       f.NumUltimoParto AS NumUltimoParto, f.UltParto AS UltParto, f.DiasAbiertos AS DiasAbiertos,
-       f.UltPesaje AS UltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS UltCondicion, f.Cond AS Cond,
-       f.fultcelo AS fultcelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FServicio,
+       f.NumUltimoParto AS NumUltimoParto, f.UltParto AS FechaUltParto, f.DiasAbiertos AS DiasAbiertos,
+       f.UltPesaje AS FechaUltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS FechaUltCondicion, f.Cond AS Cond,
+       f.fultcelo AS FechaUltCelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FechaUltServicio,
        f.Semental AS Semental, f.Dias AS Dias,
-       date(pa.Fecha) AS fUltPalpacion,
+       date(pa.Fecha) AS FechaUltPalpacion,
        (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
        pa.Tratamiento AS Tratamiento
 FROM (SELECT IDAnimal FROM sb_EstadoHembras WHERE FechaPalpacion IS NOT NULL LIMIT -1 OFFSET 0) s
@@ -230,12 +231,12 @@ ORDER BY f.Nombre;
 -- weaning age (EdadDestete, in days; 21 when not set) from the farrowing.
 CREATE VIEW vw_ListDestetes AS
 SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Madre AS Madre, x.Padre AS Padre,
-       'Calculado' AS Raza, x.Edad AS Edad, x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto,
+       'Calculado' AS Raza, x.Edad AS Edad, x.NumUltimoParto AS NumUltimoParto, x.UltParto AS FechaUltParto,
        x.Nacidos AS CamadaNacidos, x.Momias AS CamadaMomias, x.Mortinatos AS CamadaMortinatos,
        x.NacidosVivos AS CamadaNacidosVivos, x.PesoNacer AS "Peso nacimiento", x.Recibidos - x.Entregados AS CamadaAtetes,
        x.Muertos AS CamadaMuertos,
        coalesce(x.NacidosVivos, 0) + x.Recibidos - x.Entregados - x.Muertos - x.Destetados AS CamadaDestetosEsp,
-       x.DiasLactancia AS DiasLactancia, x.fDestete AS fDestete
+       x.DiasLactancia AS DiasLactancia, x.fDestete AS FechaProyDestete
 FROM (SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno,
              ma.Nombre AS Madre, pa.Nombre AS Padre,
              v.Edad AS Edad, v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto,
@@ -266,11 +267,11 @@ ORDER BY x.FechaParto, x.Nombre;
 -- cycle, with no check since that service.
 CREATE VIEW vw_ListPalpaciones AS
 SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno, f.Edad AS Edad,
-       f.NumUltimoParto AS NumUltimoParto, f.UltParto AS UltParto, f.DiasAbiertos AS DiasAbiertos,
-       f.UltPesaje AS UltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS UltCondicion, f.Cond AS Cond,
-       f.fultcelo AS fultcelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FServicio,
+       f.NumUltimoParto AS NumUltimoParto, f.UltParto AS FechaUltParto, f.DiasAbiertos AS DiasAbiertos,
+       f.UltPesaje AS FechaUltPesaje, f.Peso AS Peso, f.GDP AS GDP, f.UltCondicion AS FechaUltCondicion, f.Cond AS Cond,
+       f.fultcelo AS FechaUltCelo, f.NumUltimoServicio AS NumUltimoServicio, f.FServicio AS FechaUltServicio,
        f.Semental AS Semental, f.Dias AS Dias,
-       date(pa.Fecha) AS fUltPalpacion,
+       date(pa.Fecha) AS FechaUltPalpacion,
        (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
        pa.Tratamiento AS Tratamiento
 FROM (SELECT IDAnimal FROM sb_EstadoHembras WHERE Estado = 'Servida' LIMIT -1 OFFSET 0) s
@@ -284,8 +285,8 @@ ORDER BY f.Nombre;
 -- comes before the projection date.
 CREATE VIEW vw_ListVacasSecar AS
 SELECT a.IDAnimal AS Animal, a.Nombre AS Nombre, a.NombreAlterno AS NombreAlterno, v.Edad AS Edad,
-       v.IDParto AS NumUltimoParto, date(v.FechaParto) AS UltParto, date(v.PartoEsperado) AS PartoEsperado,
-       date(cc.Fecha) AS UltCondicion, cc.Condicion AS Cond, date(v.PartoEsperado, '-60 days') AS FechaSecar
+       v.IDParto AS NumUltimoParto, date(v.FechaParto) AS FechaUltParto, date(v.PartoEsperado) AS FechaProxParto,
+       date(cc.Fecha) AS FechaUltCondicion, cc.Condicion AS Cond, date(v.PartoEsperado, '-60 days') AS FechaSecar
 FROM sb_LactacionVigente v
 JOIN Animales a ON a.IDAnimal = v.IDAnimal
 LEFT JOIN CondicionCorporal cc ON cc.rowid = (SELECT q.rowid FROM CondicionCorporal q
