@@ -357,4 +357,14 @@ TEST_F(ListadosGestacionTest, LaVentanaDelListadoMuestraLaPagina)
     EXPECT_TRUE(fila);
     QTest::qWait(300);
     MostrarYCapturar(ventana, "listado_partos_periodo");
+
+    // The checks done, with their two header rows of groups and the note under the heading.
+    ventana.close();
+    basListados::gFormListado = nullptr;
+    correr(66, rebano_gestacion::dia());
+    ASSERT_TRUE(basListados::gFormListado);
+    basListados::gFormListado->resize(1000, 640);
+    ASSERT_TRUE(basListados::gFormListado->webListado->esperarCarga());
+    QTest::qWait(300);
+    MostrarYCapturar(*basListados::gFormListado, "listado_controles_realizados");
 }
