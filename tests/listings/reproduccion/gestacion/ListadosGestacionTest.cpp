@@ -4,6 +4,7 @@
 // listing window) on the herd of RebanoGestacion.h, and the page's rows compared with the
 // references written by hand from that herd (datos/). Then what the pages promise besides the
 // rows: the alternate identification, the drying bound, the empty listing and the ribbon.
+#include "ApoyoCorrida.h"
 #include "Capturas.h"
 #include "FincaPrueba.h"
 #include "LecturaPagina.h"
@@ -34,24 +35,12 @@ using dialogs::Guion;
 
 namespace {
 
-QWidget* ventanaAbierta(const QString& nombre)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nombre && w->isVisible())
-            return w;
-    return nullptr;
-}
+using apoyo_corrida::ventanaAbierta;
 
-// The reference rows of a listing: the lines of its file that are not comments.
+// The reference rows of a listing, written by hand from the herd.
 QStringList referencia(const QString& archivo)
 {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/datos/" + archivo);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << archivo.toStdString();
-    QStringList r;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split('\n'))
-        if (!l.trimmed().isEmpty() && !l.startsWith('#'))
-            r << l;
-    return r;
+    return apoyo_corrida::referencia(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/datos/" + archivo);
 }
 
 class ListadosGestacionTest : public FincaPrueba {
@@ -65,10 +54,7 @@ protected:
         CDatosFinca::NullInstancia();
         CParametrosVarios::NullInstancia();
         reproduccion::registrarGestacionLactancia();
-        for (const char* archivo : {"styles/Estilos.css", "js/Utils.js"}) {
-            QDir().mkpath(QFileInfo(carpeta() + "/" + archivo).path());
-            QFile::copy(carpetaRecursos() + "/" + archivo, carpeta() + "/" + archivo);
-        }
+        apoyo_corrida::copiarEstilos(carpeta());
         gCancelado = false;
         gFiltroListado = false;
         gVerIdentAlterna = false;
