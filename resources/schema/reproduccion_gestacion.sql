@@ -1,7 +1,7 @@
 -- The listings of pregnancy checks, farrowings, lactations, drying and weaning.
 --
--- Every view reads the listing period once, from the one row of FechasListados: the projection
--- date P, the period's first day I and last day F. Stored dates are "YYYY-MM-DD HH:MM:SS" text,
+-- The views read the listing period from the one row of FechasListados: the projection date P
+-- (the listing date, the period's last day F for a period), the period's first day I. Stored dates are "YYYY-MM-DD HH:MM:SS" text,
 -- so "on or before day D" is "< the day after D" and such bounds still reach the rows through the
 -- (IDAnimal, Fecha) indexes. An animal that left the farm on the listing date is gone on it.
 -- Who is in milk, served, pregnant or open, and her days open, come from the female state view
