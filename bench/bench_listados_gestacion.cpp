@@ -78,17 +78,6 @@ std::string raza(const std::string& animal)
            + animal + " LIMIT 1)";
 }
 
-// The end of the lactation opened by farrowing p: its first weaning or dry-off before the next
-// farrowing.
-const std::string kFinLactancia =
-    "(SELECT min(x) FROM ("
-    "SELECT min(w.FechaDestete) AS x FROM DesteteCamada w WHERE w.IDAnimal = p.IDAnimal AND w.FechaDestete >= date(p.Fecha) "
-    "AND w.FechaDestete < coalesce((SELECT min(q.Fecha) FROM Partos q WHERE q.IDAnimal = p.IDAnimal AND q.IDParto > 0 "
-    "AND q.Fecha > p.Fecha), '9999-12-31') "
-    "UNION ALL SELECT min(s.Fecha) FROM Secado s WHERE s.IDAnimal = p.IDAnimal AND s.Fecha >= date(p.Fecha) "
-    "AND s.Fecha < coalesce((SELECT min(q.Fecha) FROM Partos q WHERE q.IDAnimal = p.IDAnimal AND q.IDParto > 0 "
-    "AND q.Fecha > p.Fecha), '9999-12-31')))";
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,16 +120,20 @@ int main(int argc, char** argv)
         {"finished lactations", 16,
          kPeriodo
              + "SELECT p.IDAnimal, a.Nombre, a.NombreAlterno, p.IDParto, date(p.Fecha), cr.Nombre, "
-               "julianday(date(f.Fin)) - julianday(date(p.Fecha)), "
-               "(SELECT q.Condicion FROM CondicionCorporal q WHERE q.IDAnimal = p.IDAnimal AND q.Fecha < date(f.Fin, '+1 day') "
+               "julianday(date(e.Fin)) - julianday(date(p.Fecha)), "
+               "(SELECT q.Condicion FROM CondicionCorporal q WHERE q.IDAnimal = p.IDAnimal AND q.Fecha < date(e.Fin, '+1 day') "
                "ORDER BY q.Fecha DESC LIMIT 1), "
                "(SELECT sum(c.Litros) FROM ControlLechero c WHERE c.IDAnimal = p.IDAnimal AND c.Fecha >= date(p.Fecha) "
-               "AND c.Fecha < f.Fin) "
-               "FROM d JOIN (SELECT p.rowid AS Fila, "
-             + kFinLactancia
-             + " AS Fin FROM Partos p WHERE p.IDParto > 0 AND p.Fecha IS NOT NULL) f ON f.Fin >= d.I AND f.Fin < d.F1 "
-               "JOIN Partos p ON p.rowid = f.Fila JOIN Animales a ON a.IDAnimal = p.IDAnimal "
-               "LEFT JOIN Animales cr ON cr.IDAnimal = p.IDCria",
+               "AND c.Fecha < e.Fin) "
+               "FROM d JOIN (SELECT w.IDAnimal AS A, w.FechaDestete AS Fin FROM DesteteCamada w, d "
+               "WHERE w.FechaDestete >= d.I AND w.FechaDestete < d.F1 "
+               "UNION SELECT s.IDAnimal, s.Fecha FROM Secado s, d WHERE s.Fecha >= d.I AND s.Fecha < d.F1) e "
+               "JOIN Partos p ON p.IDAnimal = e.A AND p.IDParto > 0 AND p.Fecha = (SELECT max(q.Fecha) FROM Partos q "
+               "WHERE q.IDAnimal = e.A AND q.IDParto > 0 AND q.Fecha < date(e.Fin, '+1 day')) "
+               "JOIN Animales a ON a.IDAnimal = e.A LEFT JOIN Animales cr ON cr.IDAnimal = p.IDCria "
+               "WHERE NOT EXISTS (SELECT 1 FROM DesteteCamada w WHERE w.IDAnimal = e.A AND w.FechaDestete >= date(p.Fecha) "
+               "AND w.FechaDestete < e.Fin) AND NOT EXISTS (SELECT 1 FROM Secado s WHERE s.IDAnimal = e.A "
+               "AND s.Fecha >= date(p.Fecha) AND s.Fecha < e.Fin)",
          banco::periodoUltimoAnio},
         {"sows to dry", 17,
          kEnLactancia
