@@ -26,6 +26,9 @@
 --   lactation before it, or the day she was fit, to the service before the farrowing); a female
 --   not yet fit for service has no open days.
 
+-- Each layer is read as a subquery that is not merged into the next one ("LIMIT -1 OFFSET 0"), so
+-- that each column is worked out once per female however often the next layer names it.
+--
 -- The animals leave through their exit date; the listings find the ones present through it.
 CREATE INDEX IF NOT EXISTS Animales_Fechadesalida ON Animales (Fechadesalida);
 
@@ -96,12 +99,14 @@ FROM (SELECT e.*,
              CASE WHEN e.FechaUltimoParto IS NULL THEN NULL ELSE
                  (SELECT max(p.Fecha) FROM Partos p
                   WHERE p.IDAnimal = e.IDAnimal AND p.IDParto > 0 AND p.Fecha < e.FechaUltimoParto) END AS PartoAnterior
-      FROM sb_EstadoHembrasBase e) b;
+      FROM sb_EstadoHembrasBase e
+      LIMIT -1 OFFSET 0) b;
 
 -- Layer 3: the state itself.
 CREATE VIEW sb_EstadoHembras AS
 SELECT y.IDAnimal AS IDAnimal,
        y.FechaListado AS FechaListado,
+       y.FinListado AS FinListado,
        y.Nacimiento AS Nacimiento,
        y.Rep AS Rep,
        CASE WHEN y.Nacimiento IS NULL THEN NULL
@@ -164,4 +169,5 @@ FROM (SELECT z.*,
                    pa.DiasGestacion AS DiasPalpacion
             FROM sb_EstadoHembrasCiclo c
             LEFT JOIN CaloresServicios cs ON cs.IDCalorServicio = c.IDServicio
-            LEFT JOIN Palpaciones pa ON pa.IDPalpacion = c.IDPalpacion) z) y;
+            LEFT JOIN Palpaciones pa ON pa.IDPalpacion = c.IDPalpacion
+            LIMIT -1 OFFSET 0) z) y;

@@ -129,7 +129,6 @@
     X(SeleccionarPantallaTablet)
 
 #define PENDIENTES_CON_INDICE(X) \
-    X(mnuLiMerLeche_Click) \
     X(mnuLiEcon_Click) \
     X(mnuLiCont_Click) \
     X(mnuLiKar_Click) \

@@ -14,6 +14,7 @@
 
 #include "platform/db/Conexion.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -75,6 +76,15 @@ struct Pagina {
     std::function<QStringList(const db::Resultado& filas, size_t fila)> celdas;
     // A null cell as "&nbsp;" rather than empty.
     bool nuloConEspacio = false;
+    // A non-breaking space after every value (a null cell holds only that space).
+    bool espacioTrasValor = false;
+    // Data tables in the plain form: no class, no id, no THEAD and TBODY (pages whose header
+    // does not sort and whose totals do not chart).
+    bool plana = false;
+    // The update date the head shows; by default when the farm file was last changed.
+    std::function<QDateTime()> actualizacion;
+    // The key of the row id written as it stands rather than as twelve digits.
+    bool claveTalCual = false;
     // Blocks written between the data tables and the totals (with `linea`).
     std::function<void()> antesDeTotales;
 };
@@ -87,7 +97,7 @@ void escribir(const Pagina& pagina);
 void linea(const QString& texto);
 
 // The usual cell of a value: "<TD><NOBR>" + the escaped text + "</NOBR></TD>".
-QString celda(const Variant& valor, bool nuloConEspacio = false);
+QString celda(const Variant& valor, bool nuloConEspacio = false, bool espacioTrasValor = false);
 
 // Rows per printed page: the farm parameter "FilasPorListado" read as the leading number of its
 // text, halves to even; 54 when it is missing or below 1, at most 32767.
@@ -95,5 +105,10 @@ int filasPorPagina();
 
 // The key as the twelve digits of a row id.
 QString clave12(const Variant& clave);
+
+// A row id's suffix for listings where a key has a row per event: "_" and the digits of the
+// event's day (yyyyMMdd) from the row's cell `columna`, so that ids stay unique; the key's twelve
+// digits still lead the id.
+std::function<QString(const std::vector<Variant>& fila)> sufijoDia(size_t columna);
 
 } // namespace marco

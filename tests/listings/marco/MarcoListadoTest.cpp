@@ -208,6 +208,46 @@ TEST_F(MarcoListadoTest, DosFilasDeEncabezadoConGrupoYSufijoDeFila)
     EXPECT_TRUE(LecturaPagina(bytes()).tablas().at("tablaDatos1").contains("Animal00000000000220260301 | A2 | 20"));
 }
 
+// The plain form: tables without class, id, THEAD and TBODY on every page, the key as it stands.
+TEST_F(MarcoListadoTest, LaFormaSimpleSinIdsDeTablaConLaClaveTalCual)
+{
+    filasPorPagina("15");
+    animales(5);
+    conexion()->ejecutar("UPDATE Personalizado SET Animal = '57' WHERE Animal = '5'");
+    auto p = pagina();
+    p.plana = true;
+    p.prefijoId = QStringLiteral("IDSocio");
+    p.claveTalCual = true;
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_EQ(texto.count("<TABLE border='1' cellspacing='0' width='90%'>"), 3) << "two data tables (2 and 3 rows) and the totals";
+    EXPECT_FALSE(texto.contains("THEAD") || texto.contains("TBODY") || texto.contains("tablaDatos"));
+    EXPECT_EQ(texto.count("ID Animal</TH>"), 3) << "every table repeats its header";
+    EXPECT_TRUE(texto.contains("<TR id='IDSocio57'"));
+    const LecturaPagina l(bytes());
+    EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
+}
+
+// A value followed by a non-breaking space, a null holding only the space; the head's update
+// date given by the writer; a day suffix that keeps the ids of one key's events apart.
+TEST_F(MarcoListadoTest, EspacioTrasElValorFechaDelEncabezadoYSufijoDelDia)
+{
+    animales(2);
+    conexion()->ejecutar("UPDATE Personalizado SET Peso = NULL, NombreAlterno = NULL WHERE Animal = '2'");
+    conexion()->ejecutar("UPDATE Personalizado SET NombreAlterno = '2024-03-01 10:00:00' WHERE Animal = '1'");
+    auto p = pagina();
+    p.espacioTrasValor = true;
+    p.actualizacion = [] { return QDateTime(QDate(2031, 2, 3), QTime(4, 5)); };
+    p.sufijoId = marco::sufijoDia(2);
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_TRUE(texto.contains("<TD><NOBR>10&nbsp;</NOBR></TD>"));
+    EXPECT_TRUE(texto.contains("<TD><NOBR>&nbsp;</NOBR></TD>"));
+    EXPECT_TRUE(texto.contains("<TR id='Animal000000000001_20240301'"));
+    EXPECT_TRUE(texto.contains("<TR id='Animal000000000002'")) << "no day: no suffix";
+    EXPECT_TRUE(texto.contains(QLocale().toString(QDate(2031, 2, 3), "dd-MMM-yyyy"))) << "the writer's update date";
+}
+
 TEST_F(MarcoListadoTest, UnArchivoQueNoSePuedeEscribirVaAlManejadorYElSiguienteSaleBien)
 {
     animales(1);

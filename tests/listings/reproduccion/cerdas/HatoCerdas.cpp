@@ -54,6 +54,11 @@ void condicion(db::Conexion& c, int id, const char* fecha, double valor)
                {id, QString(fecha) + " 00:00:00", valor});
 }
 
+void pesaje(db::Conexion& c, int id, const char* fecha, double peso)
+{
+    c.ejecutar("INSERT INTO Pesajes (IDAnimal, Fecha, Peso) VALUES (?, ?, ?)", {id, QString(fecha) + " 00:00:00", peso});
+}
+
 void parametro(db::Conexion& c, const char* nombre, const char* valor)
 {
     c.ejecutar("DELETE FROM ParametrosVarios WHERE Nombre = ?", {nombre});
@@ -69,6 +74,9 @@ void crear(db::Conexion& c)
 
     // Boars: two working, one culled before the period, a young male not kept for breeding.
     animal(c, Verraco1, "V-501", false, "2023-01-01");
+    // 200 kg on 1 Jan, 230 kg on 1 May: 30 kg in 120 days, 0.25 kg a day.
+    pesaje(c, Verraco1, "2026-01-01", 200);
+    pesaje(c, Verraco1, "2026-05-01", 230);
     animal(c, Verraco2, "V-502", false, "2024-02-01");
     animal(c, VerracoDescarte, "V-503", false, "2022-01-01", {}, {}, "2026-03-01");
     animal(c, MachoJoven, "M-504", false, "2026-03-01", {}, {}, nullptr, false);
@@ -79,7 +87,7 @@ void crear(db::Conexion& c)
     camada(c, 1, VacaVacia, 1, "2026-01-10", 12, 1, 1, 10, 1.4);
     c.ejecutar("INSERT INTO MuerteCamada (FechaMuerte, IDAnimal, IDCamada, NumeroLechonesMuertos)"
                " VALUES ('2026-01-15 00:00:00', ?, 1, 1)", {VacaVacia});
-    destete(c, 1, VacaVacia, "2026-02-07", 9, 6.5);
+    destete(c, 1, VacaVacia, "2026-02-07", 9, 6.6);
     servicio(c, VacaVacia, "2026-02-12", Verraco1);
     palpacion(c, VacaVacia, "2026-03-10", 0);
     condicion(c, VacaVacia, "2026-03-01", 3.0);
@@ -91,7 +99,7 @@ void crear(db::Conexion& c)
     camada(c, 2, VacaServida, 1, "2025-06-01", 11, 0, 1, 10, 1.3);
     destete(c, 2, VacaServida, "2025-06-29", 10, 6.0);
     camada(c, 3, VacaServida, 2, "2026-03-01", 13, 0, 0, 13, 1.5);
-    destete(c, 3, VacaServida, "2026-03-29", 12, 7.0);
+    destete(c, 3, VacaServida, "2026-03-29", 12, 7.1);
     servicio(c, VacaServida, "2026-04-03", Verraco1);
     servicio(c, VacaServida, "2026-04-25", Verraco2);
 
@@ -102,8 +110,13 @@ void crear(db::Conexion& c)
     parto(c, VacaPreniada, 2, "2025-06-15");
     camada(c, 4, VacaPreniada, 3, "2026-01-20", 10, 1, 0, 9, 1.2);
     destete(c, 4, VacaPreniada, "2026-02-17", 8, 6.2);
-    servicio(c, VacaPreniada, "2026-04-10", Verraco2);
-    palpacion(c, VacaPreniada, "2026-05-08", 28);
+    // Served by the inseminator Ana; the check found a "Cuerpo lúteo" with "Útero grávido".
+    c.ejecutar("INSERT INTO ListaEmpleados (IDEmpleado, Nombre) VALUES (7, 'Ana')");
+    c.ejecutar("INSERT INTO CaloresServicios (IDAnimal, IDToro, IDEmpleado, Fecha, EsServicio)"
+               " VALUES (?, ?, 7, '2026-04-10 00:00:00', -1)", {VacaPreniada, Verraco2});
+    c.ejecutar("INSERT INTO ListaHallazgos (IDHallazgo, Descripcion) VALUES (31, 'Cuerpo lúteo'), (32, 'Útero grávido')");
+    c.ejecutar("INSERT INTO Palpaciones (IDAnimal, Fecha, DiasGestacion, IDHallazgoOvarico, IDHallazgoUtero, Tratamiento)"
+               " VALUES (?, '2026-05-08 00:00:00', 28, 31, 32, 'Ninguno')", {VacaPreniada});
     condicion(c, VacaPreniada, "2026-05-08", 4.0);
 
     // 104 and 105: in milk; 104 fostered two piglets to 105 on 12 June. 105 weaned her first
@@ -141,6 +154,11 @@ void crear(db::Conexion& c)
     // Gilts, fit for service at 7 months.
     // 201: fit since 1 April, never served: 90 open days on 30 June.
     animal(c, NulVacia, "N-201", true, "2025-09-01");
+    // Weighed 80 kg on 1 Jan and 120 kg on 1 June: 40 kg in 151 days, 0.265 kg a day; a
+    // weighing after the listing date does not count.
+    pesaje(c, NulVacia, "2026-01-01", 80);
+    pesaje(c, NulVacia, "2026-06-01", 120);
+    pesaje(c, NulVacia, "2026-07-15", 130);
     // 202: fit since 15 March, served 20 June: 97 open days, expected on 12 October.
     animal(c, NulServida, "N-202", true, "2025-08-15");
     servicio(c, NulServida, "2026-06-20", Verraco1);
