@@ -10,11 +10,11 @@
 -- writes numbers. Date columns bear names that the work table takes for text: their totals
 -- count and group them, as the pages' totals headers type them.
 
-CREATE INDEX DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
-CREATE INDEX DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
-CREATE INDEX Secado_Fecha ON Secado (Fecha);
-CREATE INDEX Partos_AnimalFecha ON Partos (IDAnimal, Fecha);
-CREATE INDEX Partos_Fecha ON Partos (Fecha);
+CREATE INDEX IF NOT EXISTS DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
+CREATE INDEX IF NOT EXISTS DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
+CREATE INDEX IF NOT EXISTS Secado_Fecha ON Secado (Fecha);
+CREATE INDEX IF NOT EXISTS Partos_AnimalFecha ON Partos (IDAnimal, Fecha);
+CREATE INDEX IF NOT EXISTS Partos_Fecha ON Partos (Fecha);
 
 -- The listing period as days: P the projection date, I and F the bounds of the period, and the
 -- day after each as the exclusive upper bound of stored date-times.

@@ -40,7 +40,7 @@ using apoyo_corrida::ventanaAbierta;
 // The reference rows of a listing, written by hand from the herd.
 QStringList referencia(const QString& archivo)
 {
-    return apoyo_corrida::referencia(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/datos/" + archivo);
+    return apoyo_corrida::referencia(QStringLiteral(PRUEBAS_LISTADOS) + "/reproduccion/gestacion/datos/" + archivo);
 }
 
 class ListadosGestacionTest : public FincaPrueba {
