@@ -28,15 +28,12 @@ FROM FechasListados LIMIT 1;
 -- farrowing opens the next one (the female state view reads it the same way on its date).
 --
 -- The lactation each female is in at the projection date, from the female state on that date:
--- the farrowing that opened it, her age and state. The females in milk are picked first (read
--- apart, LIMIT -1 OFFSET 0) and the rest of their state read for them alone: the state of every
--- female on the farm is the costly part.
+-- the farrowing that opened it, her age and state.
 CREATE VIEW sb_LactacionVigente AS
 SELECT e.IDAnimal AS IDAnimal, pt.IDParto AS IDParto, pt.Fecha AS FechaParto, pt.IDCria AS IDCria,
        date(e.FechaListado) AS P, date(e.FechaListado, '+1 day') AS P1, e.EdadMeses AS Edad, e.Estado AS Estado,
        e.PartoEsperado AS PartoEsperado
-FROM (SELECT IDAnimal FROM sb_EstadoHembras WHERE Lactando = 1 LIMIT -1 OFFSET 0) s
-JOIN sb_EstadoHembras e ON e.IDAnimal = s.IDAnimal
+FROM (SELECT * FROM sb_EstadoHembras WHERE Lactando = 1) e
 JOIN Partos pt ON pt.rowid = (SELECT q.rowid FROM Partos q WHERE q.IDAnimal = e.IDAnimal AND q.IDParto > 0
                               AND q.Fecha = e.FechaUltimoParto ORDER BY q.IDParto DESC LIMIT 1);
 
@@ -159,8 +156,7 @@ ORDER BY m.FechaFin, m.Nombre, m.FechaParto;
 -- (the service numbered within the cycle, with the days since it); her last weighing (with the
 -- daily gain since the weighing before it, in grams a day, as the program writes it: whole,
 -- thousands apart, none when nothing was gained or both fell on one day), body condition and
--- heat, each the latest on or before that day. A listing picks its females first and reads
--- this for them alone: the state of every female on the farm is the costly part.
+-- heat, each the latest on or before that day.
 CREATE VIEW sb_FichaControlReproductivo AS
 SELECT x.Animal AS Animal, x.Nombre AS Nombre, x.NombreAlterno AS NombreAlterno, x.Edad AS Edad,
        x.NumUltimoParto AS NumUltimoParto, x.UltParto AS UltParto, x.DiasAbiertos AS DiasAbiertos,
@@ -219,10 +215,10 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        date(pa.Fecha) AS FechaUltPalpacion,
        (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
        pa.Tratamiento AS Tratamiento
-FROM (SELECT IDAnimal FROM sb_EstadoHembras WHERE FechaPalpacion IS NOT NULL LIMIT -1 OFFSET 0) s
-JOIN sb_FichaControlReproductivo f ON f.IDAnimal = s.IDAnimal
+FROM sb_FichaControlReproductivo f
 LEFT JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal
                                         AND q.Fecha = f.FechaPalpacion ORDER BY q.IDPalpacion DESC LIMIT 1)
+WHERE f.FechaPalpacion IS NOT NULL
 ORDER BY f.Nombre;
 
 -- The weaning programme: the sows in milk at the projection date with their last litter: the
@@ -274,10 +270,10 @@ SELECT f.Animal AS Animal, f.Nombre AS Nombre, f.NombreAlterno AS NombreAlterno,
        date(pa.Fecha) AS FechaUltPalpacion,
        (SELECT h.Hallazgos FROM sb_HallazgoPalpacion h WHERE h.IDPalpacion = pa.IDPalpacion) AS Hallazgos,
        pa.Tratamiento AS Tratamiento
-FROM (SELECT IDAnimal FROM sb_EstadoHembras WHERE Estado = 'Servida' LIMIT -1 OFFSET 0) s
-JOIN sb_FichaControlReproductivo f ON f.IDAnimal = s.IDAnimal
+FROM sb_FichaControlReproductivo f
 LEFT JOIN Palpaciones pa ON pa.rowid = (SELECT q.rowid FROM Palpaciones q WHERE q.IDAnimal = f.IDAnimal
                                         AND q.Fecha = f.FechaPalpacion ORDER BY q.IDPalpacion DESC LIMIT 1)
+WHERE f.Estado = 'Servida'
 ORDER BY f.Nombre;
 
 -- The sows to dry: those in milk at the projection date and found pregnant again. The drying
