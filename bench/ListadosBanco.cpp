@@ -34,6 +34,7 @@ void correrListado(const ParListado& par)
 std::vector<std::string> clavesListado()
 {
     std::vector<std::string> claves;
+    // The key is the work table's first column (`Animal`, or another key such as an installation's).
     const auto r = gBaseDatos->conexion()->consultar(QStringLiteral("SELECT * FROM Personalizado"));
     for (const auto& f : r.filas)
         claves.push_back(f[0].toString().toStdString());

@@ -2,7 +2,7 @@
 // listing's stored view, its totals and its page written by the listing's writer), each beside a
 // hand-written SQL over the farm's own tables that gives the same rows, over the same file in the
 // same run. Before anything is timed both sides are run once and their keys compared (the first
-// column of the hand SQL against the work table's first column); a listing whose rows differ is
+// column of the hand SQL against the work table's first column, its key); a listing whose rows differ is
 // reported and not timed. Prints the ratio of each pair.
 #pragma once
 

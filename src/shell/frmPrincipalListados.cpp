@@ -6,6 +6,7 @@
 #include "data/Trampa.h"
 #include "listings/CorridaListado.h"
 #include "listings/EscritoresListado.h"
+#include "shell/ClicListado.h"
 
 #include <QHash>
 
@@ -127,4 +128,10 @@ void frmPrincipal::mnuLiMerLeche_Click(short&)
 {
     Trampa t(QStringLiteral("mnuLiMerLeche_Click"), QStringLiteral("frmPrincipal"));
     t.paso(1, [] { EscritoresListado::llamarProcedimiento(kFiltroLeche); });
+}
+
+void frmPrincipal::m_docHTML_onclick(const web::Elemento& origen)
+{
+    Trampa t(QStringLiteral("m_docHTML_onclick"), QStringLiteral("frmPrincipal"));
+    t.paso(1, [&] { ClicListado::atender(ClicListado::leer(origen)); });
 }

@@ -84,8 +84,9 @@ protected:
                     "(106, 'Tomás', NULL, 0, 'Blanco', 'L1', 'V-1')");
         c->ejecutar("INSERT INTO RazaAnimales (IDAnimal, IDRaza1, Num1, Den1) VALUES (101, 1, 1, 1), (102, 1, 1, 2), "
                     "(103, 2, 1, 1), (104, 1, 1, 1), (105, 1, 3, 4), (106, 1, 1, 1)");
-        // The stored view of listing 1 as the herd listings will define it, with the columns that
-        // this page shows: the sows.
+        // A stand-in for the stored view of listing 1, with the columns that this page shows: the
+        // sows.
+        c->ejecutar("DROP VIEW IF EXISTS vw_ListInventario");
         c->ejecutar("CREATE VIEW vw_ListInventario AS SELECT CAST(IDAnimal AS TEXT) AS Animal, Nombre AS Identificacion, "
                     "NombreAlterno, Color AS Pelaje, Familia AS Linea, NumAsoc AS Registro FROM Animales WHERE Sexo <> 0");
         EscritoresListado::registrar("ListInventario", escritorInventario);

@@ -39,8 +39,12 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
 {
     iniciar(0);
     abrirFincaNueva();
-    // 808: listing 1 of the population command; 815: the traceability listing; 810: listing 3,
-    // the adult sows, whose writer the program registers at start-up.
+    // 808: listing 1 of the population command, whose writers the program registers at start-up
+    // (without them the command is disabled); 810: listing 3, the adult sows; 815: the
+    // traceability listing.
+    EXPECT_TRUE(ventana().comandoDisponible(808));
+    for (const char* n : {"ListInventario", "ListInventarioLote"})
+        EscritoresListado::registrar(n, nullptr);
     EXPECT_FALSE(ventana().comandoDisponible(808));
     EXPECT_FALSE(ventana().comandoDisponible(815));
     EXPECT_TRUE(ventana().comandoDisponible(810));
@@ -53,7 +57,6 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
     // Whatever farm mode built the catalogue first, listing 1 names one of the two inventories.
     const auto entrada = basListados::EntradaListado(1);
     ASSERT_TRUE(entrada.has_value());
-    conexion()->ejecutar("CREATE VIEW " + entrada->NombreVista + " AS SELECT CAST(IDAnimal AS TEXT) AS Animal, Nombre FROM Animales");
     dialogs::Guion::encolar("Ventana", "cmdAceptar");
     ventana().CommandBars_Execute(808);
     ASSERT_FALSE(dialogs::Guion::preguntas().empty());

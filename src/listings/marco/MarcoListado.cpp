@@ -7,6 +7,7 @@
 #include "listings/VariablesListado.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/LecturasTexto.h"
+#include "platform/core/Fecha.h"
 #include "platform/db/BaseDatosDAO.h"
 
 #include <algorithm>
@@ -202,9 +203,10 @@ void escribir(const Pagina& p)
     int contador = p.margen;
     size_t f = 0;
     while (f < filas.filas.size()) {
+        const QString id = p.idTablas ? " id='tablaDatos" + QString::number(tabla) + "'" : QString();
+        ++tabla;
         const QString inicio = p.plana ? QStringLiteral("<TABLE border='1' cellspacing='0' width='90%'>")
-                                       : "<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
-                                             + QString::number(tabla++) + "'>";
+                                       : "<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'" + id + ">";
         if (!escribe(inicio))
             return;
         if (!p.plana && !escribe(QStringLiteral("<THEAD>")))

@@ -64,10 +64,12 @@ struct Pagina {
     std::vector<std::vector<Celda>> encabezado;
     // The header rows of the totals table; none: the page has no totals block.
     std::vector<std::vector<Celda>> totales;
-    // The width of the totals' corner cell.
-    QString anchoEsquina = QStringLiteral("5%");
+    // The width of the totals' corner cell, in percent.
+    QString anchoEsquina = QStringLiteral("5");
     // The row id's prefix before the twelve digits of the key; empty: rows without id.
     QString prefijoId = QStringLiteral("Animal");
+    // False: the data tables carry no "tablaDatos" id (a totals click then charts nothing).
+    bool idTablas = true;
     // Text after the twelve digits, for listings where one key has several rows.
     std::function<QString(const std::vector<Variant>& fila)> sufijoId;
     // The cells of a row in place of the usual ones ("<TD><NOBR>" text "</NOBR></TD>" for each

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -258,6 +259,29 @@ TEST_F(MarcoListadoTest, UnArchivoQueNoSePuedeEscribirVaAlManejadorYElSiguienteS
     QDir(fs::AppPaths::enCarpetaPrograma("Informe.htm")).removeRecursively();
     marco::escribir(pagina());
     EXPECT_EQ(tablas(), std::vector<int>{1});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MarcoListadoTest, LasClavesSinCerosLasTablasSinIdYLaFechaDeHoySonDelListado)
+{
+    animales(42);
+    marco::Pagina p = pagina();
+    p.claveTalCual = true;
+    p.idTablas = false;
+    p.actualizacion = [] { return QDateTime::currentDateTime(); };
+    p.anchoEsquina = QStringLiteral("8");
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_TRUE(texto.contains("<TR id='Animal7'")) << "the key as it stands";
+    EXPECT_FALSE(texto.contains("<TR id='Animal000"));
+    EXPECT_FALSE(texto.contains("tablaDatos")) << "tables without ids";
+    EXPECT_EQ(texto.count("class='tablaListado'"), 2) << "paged as usual";
+    EXPECT_TRUE(texto.contains("<TH width='8%'>&nbsp;</TH>")) << "the corner's width in percent";
+    const QStringList cabeza = LecturaPagina(bytes()).tablaCon("Fecha de actualización :");
+    EXPECT_TRUE(cabeza.join('\n').contains(QLocale().toString(QDate::currentDate(), "dd-MMM-yyyy")));
 }
 
 } // namespace
