@@ -53,61 +53,6 @@ void copiarEstilos(const QString& carpeta)
     }
 }
 
-LecturaPagina paginaEscrita()
-{
-    return LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-}
-
-QString textoPagina()
-{
-    QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(f.readAll());
-}
-
-QStringList tablasLeidas(const LecturaPagina& pagina, const QString& prefijo, const QString& patronFila)
-{
-    const QRegularExpression patron(patronFila);
-    QStringList r;
-    for (const auto& [id, filas] : pagina.tablas()) {
-        if (!id.startsWith(prefijo))
-            continue;
-        r << "tabla " + id;
-        r += patronFila.isEmpty() ? filas : filas.filter(patron);
-    }
-    return r;
-}
-
-QStringList conTotales(const LecturaPagina& pagina, const QString& celda)
-{
-    QStringList r = tablasLeidas(pagina);
-    r << "tabla Totales";
-    r += pagina.tablaCon(celda);
-    return r;
-}
-
-QStringList filasDatos(const LecturaPagina& pagina)
-{
-    static const QRegularExpression deAnimal(QStringLiteral("^Animal\\d"));
-    QStringList r;
-    const auto tablas = pagina.tablas();
-    for (int n = 1; tablas.count("tablaDatos" + QString::number(n)); ++n)
-        r += tablas.at("tablaDatos" + QString::number(n)).filter(deAnimal);
-    return r;
-}
-
-QStringList ordenes(const LecturaPagina& pagina)
-{
-    static const QRegularExpression llamada(QStringLiteral("sortReport\\((\\d+), \"(\\w+)\"\\)"));
-    QStringList r;
-    for (const QString& a : pagina.atributos("th", "onclick")) {
-        const auto m = llamada.match(a);
-        if (m.hasMatch())
-            r << m.captured(1) + " " + m.captured(2);
-    }
-    return r;
-}
-
 void capturarListado(const QString& nombre, int ancho, int alto, int espera)
 {
     ASSERT_TRUE(basListados::gFormListado);
@@ -196,4 +141,59 @@ void PruebaCorrida::correrLote(int numero)
 QStringList PruebaCorrida::referencia(const QString& nombre) const
 {
     return apoyo_corrida::referencia(QStringLiteral(PRUEBAS_LISTADOS) + "/" + m_datos + "/" + nombre);
+}
+
+LecturaPagina PruebaCorrida::pagina()
+{
+    return LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+}
+
+QString PruebaCorrida::textoPagina()
+{
+    QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+    f.open(QIODevice::ReadOnly);
+    return QString::fromLatin1(f.readAll());
+}
+
+QStringList PruebaCorrida::tablasLeidas(const LecturaPagina& pagina, const QString& prefijo, const QString& patronFila)
+{
+    const QRegularExpression patron(patronFila);
+    QStringList r;
+    for (const auto& [id, filas] : pagina.tablas()) {
+        if (!id.startsWith(prefijo))
+            continue;
+        r << "tabla " + id;
+        r += patronFila.isEmpty() ? filas : filas.filter(patron);
+    }
+    return r;
+}
+
+QStringList PruebaCorrida::conTotales(const LecturaPagina& pagina, const QString& celda)
+{
+    QStringList r = tablasLeidas(pagina);
+    r << "tabla Totales";
+    r += pagina.tablaCon(celda);
+    return r;
+}
+
+QStringList PruebaCorrida::filasDatos(const LecturaPagina& pagina)
+{
+    static const QRegularExpression deAnimal(QStringLiteral("^Animal\\d"));
+    QStringList r;
+    const auto tablas = pagina.tablas();
+    for (int n = 1; tablas.count("tablaDatos" + QString::number(n)); ++n)
+        r += tablas.at("tablaDatos" + QString::number(n)).filter(deAnimal);
+    return r;
+}
+
+QStringList PruebaCorrida::ordenes(const LecturaPagina& pagina)
+{
+    static const QRegularExpression llamada(QStringLiteral("sortReport\\((\\d+), \"(\\w+)\"\\)"));
+    QStringList r;
+    for (const QString& a : pagina.atributos("th", "onclick")) {
+        const auto m = llamada.match(a);
+        if (m.hasMatch())
+            r << m.captured(1) + " " + m.captured(2);
+    }
+    return r;
 }

@@ -42,25 +42,6 @@ QStringList referencia(const QString& ruta);
 // Copies the style sheet and the script of the build's program folder into the test's one.
 void copiarEstilos(const QString& carpeta);
 
-// The page the last run wrote, parsed; and its text (its 8-bit code page agrees with Latin-1 on
-// the program's letters).
-LecturaPagina paginaEscrita();
-QString textoPagina();
-
-// The page's tables with ids, each led by "tabla <id>": only those whose id starts with
-// `prefijo` (all when empty), and of their rows only those that match `patronFila` (all when
-// empty).
-QStringList tablasLeidas(const LecturaPagina& pagina, const QString& prefijo = QString(),
-                         const QString& patronFila = QString());
-// The tables with ids, then "tabla Totales" and the rows of the totals table, the one that has a
-// cell `celda`: what most references hold.
-QStringList conTotales(const LecturaPagina& pagina, const QString& celda = QStringLiteral("Agrupamientos"));
-// The rows of the data tables ("tablaDatos1", "tablaDatos2"... in page order) that belong to an
-// animal or a lot (led by "Animal" and digits), without table names.
-QStringList filasDatos(const LecturaPagina& pagina);
-// The sort calls of the page's header cells, as "index tipo" ("0 Cadena", "4 numero"...).
-QStringList ordenes(const LecturaPagina& pagina);
-
 // Shows the listing window of the last run at that size, waits for its page, and saves it as a
 // picture for people to look at.
 void capturarListado(const QString& nombre, int ancho = 1100, int alto = 640, int espera = 300);
@@ -98,8 +79,24 @@ protected:
 
     // The reference `nombre` of the group's folder.
     QStringList referencia(const QString& nombre) const;
-    // The page written.
-    static LecturaPagina pagina() { return apoyo_corrida::paginaEscrita(); }
+    // The page written, parsed; and its text (its 8-bit code page agrees with Latin-1 on the
+    // program's letters).
+    static LecturaPagina pagina();
+    static QString textoPagina();
+
+    // The page's tables with ids, each led by "tabla <id>": only those whose id starts with
+    // `prefijo` (all when empty), and of their rows only those that match `patronFila` (all when
+    // empty).
+    static QStringList tablasLeidas(const LecturaPagina& pagina, const QString& prefijo = QString(),
+                                    const QString& patronFila = QString());
+    // The tables with ids, then "tabla Totales" and the rows of the totals table, the one that
+    // has a cell `celda`: what most references hold.
+    static QStringList conTotales(const LecturaPagina& pagina, const QString& celda = QStringLiteral("Agrupamientos"));
+    // The rows of the data tables ("tablaDatos1", "tablaDatos2"... in page order) that belong to
+    // an animal or a lot (led by "Animal" and digits), without table names.
+    static QStringList filasDatos(const LecturaPagina& pagina);
+    // The sort calls of the page's header cells, as "index tipo" ("0 Cadena", "4 numero"...).
+    static QStringList ordenes(const LecturaPagina& pagina);
 
 private:
     QString m_datos;

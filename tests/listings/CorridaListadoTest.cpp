@@ -164,7 +164,7 @@ TEST_F(CorridaListadoTest, UnListadoDelPeriodoALaVentanaConLosCriteriosDelAsiste
     EXPECT_FALSE(ventana.cmdEnviarAGrupo->isVisibleTo(&ventana));
 
     // The page as a reader reads it.
-    const auto pagina = apoyo_corrida::paginaEscrita();
+    const auto pagina = PruebaCorrida::pagina();
     EXPECT_TRUE(pagina.errores().isEmpty()) << pagina.errores().join('\n').toStdString();
     const QStringList h1 = pagina.textos("h1");
     ASSERT_EQ(h1.size(), 2);
@@ -180,7 +180,7 @@ TEST_F(CorridaListadoTest, UnListadoDelPeriodoALaVentanaConLosCriteriosDelAsiste
                               + QLocale().toString(QDate(2024, 6, 30), "dd-MMM-yyyy"));
 
     // The values of the page's tables against the reference worked out by hand from the fixture.
-    EXPECT_EQ(apoyo_corrida::conTotales(pagina), referencia("inventario_landrace.txt"));
+    EXPECT_EQ(conTotales(pagina), referencia("inventario_landrace.txt"));
 
     // The window shows that page, and its clicks reach the main window through the page.
     ventana.resize(900, 640);

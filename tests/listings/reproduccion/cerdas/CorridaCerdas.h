@@ -18,5 +18,5 @@ protected:
     // `alterna`: with the alternate identification box ticked.
     void correr(int numero, const QDate& dia, const QDate& inicial = QDate(), bool alterna = false);
     // The rows of the data tables, in order, each "row id | cell | cell ...".
-    static QStringList filas() { return apoyo_corrida::filasDatos(pagina()); }
+    static QStringList filas() { return filasDatos(pagina()); }
 };

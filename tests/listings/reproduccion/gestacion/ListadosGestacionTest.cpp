@@ -68,7 +68,7 @@ protected:
     // The data rows of the page's tables, each table led by its name, as the references hold them.
     static QStringList filas(const LecturaPagina& pagina)
     {
-        return apoyo_corrida::tablasLeidas(pagina, QString(), "^Animal");
+        return tablasLeidas(pagina, QString(), "^Animal");
     }
     // The identifications listed (the first cell of each data row).
     static QStringList nombres(const LecturaPagina& pagina)
@@ -79,7 +79,6 @@ protected:
                 r << f.section(QStringLiteral(" | "), 1, 1);
         return r;
     }
-    static QString texto() { return apoyo_corrida::textoPagina(); }
 };
 
 struct Caso {
@@ -210,7 +209,7 @@ TEST_F(ListadosGestacionTest, LaIdentificacionAlternaVaTrasLaHembraSinMoverLasCo
         const QStringList idsSin = sin.atributos("th", "id");
         const LecturaPagina con =
             correr(numero, rebano_gestacion::dia(), intervalo ? rebano_gestacion::inicio() : QDate(), true);
-        EXPECT_EQ(texto().count(">Ident. Alterna</TH>"), 2);
+        EXPECT_EQ(textoPagina().count(">Ident. Alterna</TH>"), 2);
         EXPECT_EQ(con.atributos("th", "id"), idsSin) << "the totals columns keep their numbers";
         // Each row gains one cell, right after the identification; C13's carries ALT13.
         const QStringList filasSin = filas(sin), filasCon = filas(con);
@@ -284,7 +283,7 @@ TEST_F(ListadosGestacionTest, LosControlesDejanCatorceFilasParaElEncabezado)
     ASSERT_EQ(tablas.size(), 2u);
     EXPECT_EQ(tablas.at("tablaDatos1").filter(QRegularExpression("^Animal")).size(), 40);
     EXPECT_EQ(tablas.at("tablaDatos2").filter(QRegularExpression("^Animal")).size(), 1);
-    EXPECT_EQ(texto().count("<HR class='Salto'>"), 1);
+    EXPECT_EQ(textoPagina().count("<HR class='Salto'>"), 1);
 }
 
 TEST_F(ListadosGestacionTest, SusOrdenesDeLaCintaQuedanDisponibles)
