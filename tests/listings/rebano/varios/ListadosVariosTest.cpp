@@ -147,8 +147,8 @@ TEST_F(ListadosVariosTest, LaIdentificacionAlternaNoCorreLosNumeros)
         EXPECT_EQ(alba.split(" | ").size(), 1 + c.celdasSinAlterna + 1);
         EXPECT_EQ(l.textos("th").count("Ident. Alterna"), 2);
         QStringList numeros;
-        for (const QString& a : l.atributos("th", "onclick"))
-            numeros << QRegularExpression("sortReport\\((\\d+)").match(a).captured(1);
+        for (const QString& orden : ordenes(l))
+            numeros << orden.section(' ', 0, 0);
         if (c.numero == 43)
             EXPECT_EQ(numeros, (QStringList{"0", "1", "2", "3", "4", "5"}));
         if (c.numero == 46)
