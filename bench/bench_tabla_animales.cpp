@@ -145,6 +145,8 @@ void compararResultados()
     auto c = banco::conexion();
     std::printf("\nCells that differ between the build and the hand-written SQL:\n");
     for (const char* columna : Calculadas) {
+        if (!c->existeTabla(QStringLiteral("Manual")))
+            break;
         const QString n = "\"" + QString::fromUtf8(columna) + "\"";
         const auto r = c->valorEscalar("SELECT count(*) FROM Personalizado p JOIN Manual m ON m.Animal = p.Animal WHERE p." + n
                                        + " IS NOT m." + n);
