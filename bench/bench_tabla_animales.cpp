@@ -32,6 +32,8 @@ void prepararFinca()
                 "'Calculado' AS Categoria, 'Calculado' AS Raza, 'Calculado' AS \"Raza padre\", 'Calculado' AS \"Raza madre\", "
                 "a.Nacimiento AS Nacimiento, a.Fechadesalida AS Fechadesalida, a.ValorActual AS ValorActual, "
                 "a.Color AS Color FROM Animales a");
+    c->ejecutar("CREATE VIEW vw_BancoAbortos AS SELECT CAST(a.IDAnimal AS TEXT) AS Animal, a.Nombre AS \"ID Animal\", "
+                "'Calculado' AS \"Número abortos\" FROM Animales a");
     c->cerrar();
 }
 
@@ -92,6 +94,44 @@ void SQLManualCategorias(benchmark::State& state)
     sqlite3* db = banco::conexionCruda();
     for (auto _ : state)
         if (sqlite3_exec(db, Manual, nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+    sqlite3_close(db);
+}
+
+// A column computed row by row (the abortions of each animal up to the projection date) over
+// every animal: the row road and its writing back of the cells.
+void GeneraTablaAbortos(benchmark::State& state)
+{
+    prepararFinca();
+    banco::abrirComoFinca();
+    for (auto _ : state)
+        gPersonalizado().GeneraTabla(QStringLiteral("vw_BancoAbortos"));
+    // The cells that differ from the hand-written ones (run before this one).
+    auto c = gBaseDatos->conexion();
+    if (c->existeTabla(QStringLiteral("ManualAbortos")))
+        state.counters["distintas"] = static_cast<double>(
+            c->valorEscalar("SELECT count(*) FROM Personalizado p JOIN ManualAbortos m ON m.Animal = p.Animal "
+                            "WHERE p.\"Número abortos\" IS NOT m.\"Número abortos\"")
+                .toLong());
+    ConexionFinca::cerrar();
+}
+
+const char* ManualAbortos = R"SQL(
+DROP TABLE IF EXISTS ManualAbortos;
+CREATE TABLE ManualAbortos AS
+SELECT CAST(a.IDAnimal AS TEXT) AS Animal, coalesce(nullif(trim(a.Nombre), ''), '-') AS "ID Animal",
+  coalesce(CAST(nullif((SELECT count(*) FROM Abortos ab WHERE ab.IDAnimal = a.IDAnimal
+                        AND ab.Fecha < (SELECT datetime(date(Proyeccion), '+1 day') FROM FechasListados)), 0) AS TEXT), '-')
+    AS "Número abortos"
+FROM Animales a;
+)SQL";
+
+void SQLManualAbortos(benchmark::State& state)
+{
+    prepararFinca();
+    sqlite3* db = banco::conexionCruda();
+    for (auto _ : state)
+        if (sqlite3_exec(db, ManualAbortos, nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_close(db);
 }
@@ -169,6 +209,8 @@ void compararResultados()
 
 BENCHMARK(GeneraTablaCategorias)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(SQLManualCategorias)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(SQLManualAbortos)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(GeneraTablaAbortos)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(TotalesAnimales)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(SQLManualTotales)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -182,6 +224,8 @@ int main(int argc, char** argv)
         std::printf("Ratios to hand-written SQL (every animal):\n");
         informe.imprimirRazon("build with category and breeds", "GeneraTablaCategorias/iterations:2",
                               "SQLManualCategorias/iterations:2");
+        informe.imprimirRazon("a column computed row by row", "GeneraTablaAbortos/iterations:2",
+                              "SQLManualAbortos/iterations:2");
         informe.imprimirRazon("seven totals rows", "TotalesAnimales/iterations:2", "SQLManualTotales/iterations:2");
         compararResultados();
     });

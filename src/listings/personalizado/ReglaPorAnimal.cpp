@@ -1,40 +1,17 @@
 #include "listings/personalizado/ReglaPorAnimal.h"
 
+#include "listings/personalizado/EscrituraCeldas.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/Conexion.h"
 
 #include <QSet>
-#include <QStringList>
 #include <limits>
 
 namespace ReglasCalculo {
 
 namespace {
-
-const QString ValoresDelCalculo = QStringLiteral("temp.ValoresDelCalculo");
-// Rows per insert into a temporary table: well below the bound-parameter limit of the engine.
-constexpr size_t FilasPorInsercion = 400;
-
-// Inserts rows of `ancho` values each into a temporary table, a block of rows per statement.
-void insertarEnBloques(db::Conexion& conexion, const QString& tabla, const db::Parametros& valores, size_t ancho)
-{
-    const size_t filas = valores.size() / ancho;
-    QString fila = QStringLiteral("(?");
-    for (size_t k = 1; k < ancho; ++k)
-        fila += QStringLiteral(", ?");
-    fila += ')';
-    for (size_t desde = 0; desde < filas; desde += FilasPorInsercion) {
-        const size_t hasta = std::min(filas, desde + FilasPorInsercion);
-        QStringList marcas;
-        for (size_t i = desde; i < hasta; ++i)
-            marcas << fila;
-        conexion.ejecutar("INSERT OR IGNORE INTO " + tabla + " VALUES " + marcas.join(", "),
-                          db::Parametros(valores.begin() + static_cast<std::ptrdiff_t>(desde * ancho),
-                                         valores.begin() + static_cast<std::ptrdiff_t>(hasta * ancho)));
-    }
-}
 
 // The row's animal as the row road reads it; none when the row road would raise (then it takes
 // that road, which reports the row as it always did).
@@ -89,28 +66,16 @@ void calcularPorAnimales(PasadaCalculo& pasada, const QString& columna, const Ca
     }
     if (pares.empty())
         return;
-    pasada.conexion.ejecutar("CREATE TEMP TABLE IF NOT EXISTS ValoresDelCalculo (Fila INTEGER PRIMARY KEY, Valor)");
-    pasada.conexion.ejecutar("DELETE FROM " + ValoresDelCalculo);
-    insertarEnBloques(pasada.conexion, ValoresDelCalculo, pares, 2);
-    pasada.conexion.ejecutar("UPDATE " + tabla + " SET " + tablas::cita(columna) + " = (SELECT v.Valor FROM " + ValoresDelCalculo
-                             + " v WHERE v.Fila = " + tabla + ".rowid) WHERE rowid IN (SELECT Fila FROM " + ValoresDelCalculo
-                             + ")");
-}
-
-void soltarTablasTemporales(db::Conexion& conexion)
-{
-    conexion.ejecutar("DROP TABLE IF EXISTS " + ValoresDelCalculo);
-    conexion.ejecutar("DROP TABLE IF EXISTS " + AnimalesDelCalculo);
+    EscrituraCeldas::escribir(pasada.conexion, pasada.tabla, columna, pares);
 }
 
 } // namespace
 
 void cargarAnimales(db::Conexion& conexion, const std::vector<int32_t>& animales)
 {
-    conexion.ejecutar("CREATE TEMP TABLE IF NOT EXISTS AnimalesDelCalculo (IDAnimal INTEGER PRIMARY KEY)");
-    conexion.ejecutar("DELETE FROM " + AnimalesDelCalculo);
+    EscrituraCeldas::crearTemporal(conexion, QStringLiteral("AnimalesDelCalculo"), QStringLiteral("IDAnimal INTEGER PRIMARY KEY"));
     db::Parametros ids(animales.begin(), animales.end());
-    insertarEnBloques(conexion, AnimalesDelCalculo, ids, 1);
+    EscrituraCeldas::insertarEnBloques(conexion, AnimalesDelCalculo, ids, 1);
 }
 
 ReglaColumna porAnimal(CalculoPorAnimales lote, CalculoCelda calculo)
@@ -123,9 +88,9 @@ ReglaColumna porAnimal(CalculoPorAnimales lote, CalculoCelda calculo)
             // The row road meets the same failure on its rows and reports it there, row by row.
         }
         try {
-            soltarTablasTemporales(pasada.conexion);
+            pasada.conexion.ejecutar("DELETE FROM " + AnimalesDelCalculo);
         } catch (const ErrorEjecucion&) {
-            // Temporary tables that stay behind are emptied by their next use.
+            // Emptied by its next use.
         }
         porFilas(pasada, columna);
     };
