@@ -86,19 +86,27 @@ public:
     static constexpr int Nulo = -1;
 
     void reservar(size_t filas) { m_celdas.reserve(filas); }
-    void agregar(const std::optional<QString>& celda)
+    // The next cell (Null or Empty hold no value).
+    void agregar(const Variant& celda)
     {
-        if (!celda) {
+        if (celda.sinValor()) {
             m_celdas.push_back(Nulo);
             return;
         }
-        auto it = m_indices.constFind(*celda);
-        if (it == m_indices.constEnd()) {
-            it = m_indices.insert(*celda, static_cast<int>(m_textos.size()));
-            m_textos.push_back({*celda, *celda == QLatin1String("-"), 0, {}, {}, {}});
+        const QString texto = celda.toString();
+        // Neighbouring cells often hold the same text (a sorted listing).
+        int indice = m_ultimo;
+        if (indice == Nulo || m_textos[indice].texto != texto) {
+            auto it = m_indices.constFind(texto);
+            if (it == m_indices.constEnd()) {
+                it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
+                m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+            }
+            indice = *it;
         }
-        ++m_textos[*it].veces;
-        m_celdas.push_back(*it);
+        ++m_textos[indice].veces;
+        m_celdas.push_back(indice);
+        m_ultimo = indice;
     }
 
     // Each cell that holds a value (neither Null nor the missing-value mark), in row order, as
@@ -158,7 +166,33 @@ public:
         return v;
     }
     std::vector<double> completos() const { return leidos<double>([this](int c) -> const auto& { return completo(c); }); }
-    std::vector<QDateTime> fechas() const { return leidos<QDateTime>([this](int c) -> const auto& { return fecha(c); }); }
+    // Each date value as a day number with its fraction, in row order.
+    std::vector<double> dias() const
+    {
+        return leidos<double>([this](int c) -> const std::optional<double>& {
+            auto& t = m_textos[c];
+            if (!t.dia)
+                t.dia = fecha(c) ? std::optional<double>(diaDe(*fecha(c))) : std::nullopt;
+            return *t.dia;
+        });
+    }
+    // The text of the latest (or earliest) date value, the first of equal ones in row order; none
+    // without values. A value that is no date stops the total (type mismatch).
+    std::optional<int> fechaExtrema(bool mayor) const
+    {
+        // The distinct texts stand in the order of their first cells: the first of equal dates
+        // among them is the first in row order.
+        std::optional<int> extrema;
+        for (int c = 0; c < static_cast<int>(m_textos.size()); ++c) {
+            if (m_textos[c].guion)
+                continue;
+            if (!fecha(c))
+                noEsValor();
+            if (!extrema || (mayor ? *fecha(*extrema) < *fecha(c) : *fecha(c) < *fecha(*extrema)))
+                extrema = c;
+        }
+        return extrema;
+    }
 
 private:
     struct Texto {
@@ -168,10 +202,12 @@ private:
         std::optional<std::optional<double>> completo;
         std::optional<double> inicial;
         std::optional<std::optional<QDateTime>> fecha;
+        std::optional<std::optional<double>> dia;
     };
     mutable std::vector<Texto> m_textos;
     QHash<QString, int> m_indices;
     std::vector<int> m_celdas;
+    int m_ultimo = Nulo;
 };
 
 Celda cuenta(const Columna& col, Clase clase)
@@ -253,12 +289,12 @@ Celda total(int fila, const Columna& col, Clase clase)
             return v.empty() ? Celda{} : numero(suma(v) / static_cast<double>(v.size()), true);
         }
         if (clase == Clase::Fecha) {
-            const auto v = col.fechas();
+            const auto v = col.dias();
             if (v.empty())
                 return {};
             double dias = 0;
-            for (const QDateTime& f : v)
-                dias += diaDe(f);
+            for (const double d : v)
+                dias += d;
             const QDate media = QDate::fromJulianDay(static_cast<qint64>(std::floor(dias / static_cast<double>(v.size()))));
             return texto(textoFecha(QDateTime(media, QTime(0, 0))));
         }
@@ -275,10 +311,10 @@ Celda total(int fila, const Columna& col, Clase clase)
                           clase == Clase::Moneda);
         }
         if (clase == Clase::Fecha) {
-            const auto v = col.fechas();
-            if (v.empty())
+            const auto c = col.fechaExtrema(mayor);
+            if (!c)
                 return {};
-            return texto(textoFecha(mayor ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end())));
+            return texto(textoFecha(*col.fecha(*c)));
         }
         return {};
     }
@@ -374,11 +410,13 @@ void CPersonalizado::LlenarTotales(QString campos)
     std::vector<int> tipos(n);
     for (size_t i = 0; i < n; ++i) {
         columnas[i].reservar(datos.filas.size());
-        for (const auto& fila : datos.filas)
-            columnas[i].agregar(fila[i].sinValor() ? std::nullopt : std::optional<QString>(fila[i].toString()));
         tipos[i] = TipoCampo(datos.columnas[i].nombre);
         clases[i] = claseDeTipo(tipos[i]);
     }
+    // Row after row, so that each row is visited once.
+    for (const auto& fila : datos.filas)
+        for (size_t i = 0; i < n; ++i)
+            columnas[i].agregar(fila[i]);
     datos.filas.clear();
 
     const size_t m = std::min(n, destino.size());
