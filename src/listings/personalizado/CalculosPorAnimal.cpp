@@ -12,6 +12,10 @@
 
 namespace CalculosPorAnimal {
 
+// Every statement walks from the set's animals (the temporary table first, kept first by CROSS
+// JOIN): without statistics on the temporary table, the engine would rather walk a whole farm
+// table and look each row up in the set, which on a big farm costs far more than a small set.
+
 namespace {
 
 // The category numbers the name rules name, and the age bound of the age classes.
@@ -73,11 +77,16 @@ std::optional<int32_t> entero(double v)
 QHash<int32_t, std::optional<QString>> textosDeRaza(db::Conexion& conexion, const std::vector<int32_t>& animales)
 {
     ReglasCalculo::cargarAnimales(conexion, animales);
+    // The rows of the composition view joined with the animals' records, as the record reads
+    // them for one animal, written out over its tables so that the engine walks from the set's
+    // animals instead of building the whole view first.
     const db::Resultado r = conexion.consultar(
-        "SELECT t.IDAnimal, c.Num1, c.Den1, c.\"Razas.NombreCorto\", c.Num2, c.Den2, c.\"Razas_1.NombreCorto\", "
-        "c.Num3, c.Den3, c.\"Razas_2.NombreCorto\", c.Num4, c.Den4, c.\"Razas_3.NombreCorto\" FROM "
+        "SELECT t.IDAnimal, c.Num1, c.Den1, r1.NombreCorto, c.Num2, c.Den2, r2.NombreCorto, c.Num3, c.Den3, r3.NombreCorto, "
+        "c.Num4, c.Den4, r4.NombreCorto FROM "
         + ReglasCalculo::AnimalesDelCalculo
-        + " t INNER JOIN cns_Razas c ON c.IDAnimal = t.IDAnimal INNER JOIN Animales a ON a.IDAnimal = c.IDAnimal");
+        + " t CROSS JOIN RazaAnimales c ON c.IDAnimal = t.IDAnimal INNER JOIN Animales a ON a.IDAnimal = c.IDAnimal "
+          "LEFT JOIN Razas r1 ON r1.IDRaza = c.IDRaza1 LEFT JOIN Razas r2 ON r2.IDRaza = c.IDRaza2 "
+          "LEFT JOIN Razas r3 ON r3.IDRaza = c.IDRaza3 LEFT JOIN Razas r4 ON r4.IDRaza = c.IDRaza4");
     QHash<int32_t, std::optional<QString>> textos;
     for (const auto& f : r.filas) {
         const int32_t id = f[0].toInt32();
@@ -113,12 +122,12 @@ QHash<int32_t, QString> categorias(PasadaCalculo& pasada, const std::vector<int3
     ReglasCalculo::cargarAnimales(c, animales);
     QSet<int32_t> paridas;
     for (const auto& f : c.consultar("SELECT DISTINCT t.IDAnimal FROM " + ReglasCalculo::AnimalesDelCalculo
-                                     + " t INNER JOIN Partos p ON p.IDAnimal = t.IDAnimal WHERE p.IDParto > 0")
+                                     + " t CROSS JOIN Partos p ON p.IDAnimal = t.IDAnimal WHERE p.IDParto > 0")
                              .filas)
         paridas.insert(f[0].toInt32());
     const db::Resultado r = c.consultar("SELECT t.IDAnimal, a.Sexo, a.Nacimiento, a.Fechadesalida, a.FechaDestete FROM "
                                         + ReglasCalculo::AnimalesDelCalculo
-                                        + " t INNER JOIN Animales a ON a.IDAnimal = t.IDAnimal");
+                                        + " t CROSS JOIN Animales a ON a.IDAnimal = t.IDAnimal");
 
     // An animal without a record, a sex or a birth date has no category.
     QHash<int32_t, QString> resultado;
@@ -164,7 +173,7 @@ QHash<int32_t, QString> razas(PasadaCalculo& pasada, const std::vector<int32_t>&
         ReglasCalculo::cargarAnimales(c, animales);
         const QString columna = deQuien == DeQuien::Padre ? QStringLiteral("a.IDPadre") : QStringLiteral("a.IDMadre");
         for (const auto& f : c.consultar("SELECT t.IDAnimal, " + columna + " FROM " + ReglasCalculo::AnimalesDelCalculo
-                                         + " t INNER JOIN Animales a ON a.IDAnimal = t.IDAnimal")
+                                         + " t CROSS JOIN Animales a ON a.IDAnimal = t.IDAnimal")
                                  .filas)
             de.insert(f[0].toInt32(), f[1].sinValor() ? std::optional<int32_t>(-1) : entero(f[1].toDouble()));
     }
