@@ -150,6 +150,27 @@ TEST_F(PorAnimalPrueba, ClasesDeIgualLimiteSeResuelvenComoEnElRegistro)
     }
 }
 
+TEST_F(PorAnimalPrueba, UnasPocasFilasDeUnHatoGrande)
+{
+    // 200 more animals in the farm file, none of them in the work table: the few animals listed
+    // are looked up from the work table's side.
+    for (int i = 0; i < 200; ++i)
+        conexion()->ejecutar("INSERT INTO Animales (IDAnimal, Nombre, Sexo, Nacimiento, IDPadre, IDMadre) "
+                             "VALUES (?, ?, -1, '2020-01-01 00:00:00', 120, 106)",
+                             {2000 + i, QString("Relleno %1").arg(i)});
+    conexion()->ejecutar("INSERT INTO Partos (IDAnimal, IDParto, Fecha) VALUES (2000, 1, '2023-01-01 00:00:00')");
+    tablaDeTrabajo({"106", "103", "105", "999"}, 3);
+    gPersonalizado().Calcular("Personalizado");
+    const std::vector<QStringList> cuatro = {{"106", "Cerda", "50% LD 50% DU", "100% DU", "-"},
+                                             {"103", "Macho Crecimiento I", "-", "100% DU", "38% LD 62% YK"},
+                                             {"105", "Hembra Crecimiento II", " 100% YK", "-", "-"},
+                                             {"999", "  -", "-", "-", "-"}};
+    const auto r = filas("Personalizado");
+    ASSERT_EQ(r.size(), 12u);
+    for (size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i], cuatro[i % 4]) << "fila " << i + 1;
+}
+
 TEST_F(PorAnimalPrueba, UnaCeldaYaCalculadaOUnaClaveQueNoEsNumeroNoSeTocan)
 {
     tablaDeTrabajo({"106", "abc"}, 1);

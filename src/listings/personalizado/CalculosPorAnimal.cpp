@@ -12,9 +12,10 @@
 
 namespace CalculosPorAnimal {
 
-// Every statement walks from the set's animals (the temporary table first, kept first by CROSS
-// JOIN): without statistics on the temporary table, the engine would rather walk a whole farm
-// table and look each row up in the set, which on a big farm costs far more than a small set.
+// A set statement joins the set's temporary table with the farm tables. Without statistics the
+// engine walks a whole farm table and looks each row up in the set: the cheaper way for a set of
+// most of the herd, far dearer for a small set on a big farm. A small set is walked first
+// (CROSS JOIN keeps that order).
 
 namespace {
 
@@ -64,6 +65,14 @@ private:
     QHash<int, QString> m_etiquetas;
 };
 
+// The join that starts a set statement: " CROSS JOIN " for a set below a quarter of the herd's
+// records, " INNER JOIN " otherwise.
+QString unionDesdeElLote(db::Conexion& conexion, size_t animales)
+{
+    const qint64 registros = conexion.valorEscalar(QStringLiteral("SELECT count(*) FROM Animales")).toLong();
+    return static_cast<qint64>(animales) * 4 < registros ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
+}
+
 std::optional<int32_t> entero(double v)
 {
     const double r = std::nearbyint(v);
@@ -84,7 +93,7 @@ QHash<int32_t, std::optional<QString>> textosDeRaza(db::Conexion& conexion, cons
         "SELECT t.IDAnimal, c.Num1, c.Den1, r1.NombreCorto, c.Num2, c.Den2, r2.NombreCorto, c.Num3, c.Den3, r3.NombreCorto, "
         "c.Num4, c.Den4, r4.NombreCorto FROM "
         + ReglasCalculo::AnimalesDelCalculo
-        + " t CROSS JOIN RazaAnimales c ON c.IDAnimal = t.IDAnimal INNER JOIN Animales a ON a.IDAnimal = c.IDAnimal "
+        + " t" + unionDesdeElLote(conexion, animales.size()) + "RazaAnimales c ON c.IDAnimal = t.IDAnimal INNER JOIN Animales a ON a.IDAnimal = c.IDAnimal "
           "LEFT JOIN Razas r1 ON r1.IDRaza = c.IDRaza1 LEFT JOIN Razas r2 ON r2.IDRaza = c.IDRaza2 "
           "LEFT JOIN Razas r3 ON r3.IDRaza = c.IDRaza3 LEFT JOIN Razas r4 ON r4.IDRaza = c.IDRaza4");
     QHash<int32_t, std::optional<QString>> textos;
@@ -120,14 +129,15 @@ QHash<int32_t, QString> categorias(PasadaCalculo& pasada, const std::vector<int3
 {
     db::Conexion& c = pasada.conexion;
     ReglasCalculo::cargarAnimales(c, animales);
+    const QString junta = unionDesdeElLote(c, animales.size());
     QSet<int32_t> paridas;
     for (const auto& f : c.consultar("SELECT DISTINCT t.IDAnimal FROM " + ReglasCalculo::AnimalesDelCalculo
-                                     + " t CROSS JOIN Partos p ON p.IDAnimal = t.IDAnimal WHERE p.IDParto > 0")
+                                     + " t" + junta + "Partos p ON p.IDAnimal = t.IDAnimal WHERE p.IDParto > 0")
                              .filas)
         paridas.insert(f[0].toInt32());
     const db::Resultado r = c.consultar("SELECT t.IDAnimal, a.Sexo, a.Nacimiento, a.Fechadesalida, a.FechaDestete FROM "
                                         + ReglasCalculo::AnimalesDelCalculo
-                                        + " t CROSS JOIN Animales a ON a.IDAnimal = t.IDAnimal");
+                                        + " t" + junta + "Animales a ON a.IDAnimal = t.IDAnimal");
 
     // An animal without a record, a sex or a birth date has no category.
     QHash<int32_t, QString> resultado;
@@ -173,7 +183,7 @@ QHash<int32_t, QString> razas(PasadaCalculo& pasada, const std::vector<int32_t>&
         ReglasCalculo::cargarAnimales(c, animales);
         const QString columna = deQuien == DeQuien::Padre ? QStringLiteral("a.IDPadre") : QStringLiteral("a.IDMadre");
         for (const auto& f : c.consultar("SELECT t.IDAnimal, " + columna + " FROM " + ReglasCalculo::AnimalesDelCalculo
-                                         + " t CROSS JOIN Animales a ON a.IDAnimal = t.IDAnimal")
+                                         + " t" + unionDesdeElLote(c, animales.size()) + "Animales a ON a.IDAnimal = t.IDAnimal")
                                  .filas)
             de.insert(f[0].toInt32(), f[1].sinValor() ? std::optional<int32_t>(-1) : entero(f[1].toDouble()));
     }
