@@ -19,9 +19,13 @@ namespace banco {
 namespace {
 
 // What the listing run does after its dialogs: work table, totals, page.
-void correrListado(int numero)
+void correrListado(const ParListado& par)
 {
-    basListados::GenerarTabla(numero);
+    const int numero = par.numero;
+    if (par.tabla)
+        par.tabla();
+    else
+        basListados::GenerarTabla(numero);
     gPersonalizado().LlenarTotales(QString());
     const auto entrada = basListados::EntradaListado(numero);
     EscritoresListado::llamar(entrada->Funcion, entrada->TituloForm);
@@ -30,7 +34,8 @@ void correrListado(int numero)
 std::vector<std::string> clavesListado()
 {
     std::vector<std::string> claves;
-    const auto r = gBaseDatos->conexion()->consultar(QStringLiteral("SELECT Animal FROM Personalizado"));
+    // The key is the work table's first column (`Animal`, or another key such as an installation's).
+    const auto r = gBaseDatos->conexion()->consultar(QStringLiteral("SELECT * FROM Personalizado"));
     for (const auto& f : r.filas)
         claves.push_back(f[0].toString().toStdString());
     return claves;
@@ -82,7 +87,7 @@ std::string comprobar(const ParListado& par)
     abrirComoFinca();
     if (par.preparar)
         par.preparar();
-    correrListado(par.numero);
+    correrListado(par);
     auto nuestras = clavesListado();
     ConexionFinca::cerrar();
     sqlite3* db = conexionCruda();
@@ -111,7 +116,7 @@ void medirListado(benchmark::State& state, const ParListado& par)
     }
     abrirComoFinca();
     for (auto _ : state)
-        correrListado(par.numero);
+        correrListado(par);
     ConexionFinca::cerrar();
 }
 

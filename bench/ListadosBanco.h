@@ -2,7 +2,7 @@
 // listing's stored view, its totals and its page written by the listing's writer), each beside a
 // hand-written SQL over the farm's own tables that gives the same rows, over the same file in the
 // same run. Before anything is timed both sides are run once and their keys compared (the first
-// column of the hand SQL against the work table's `Animal`); a listing whose rows differ is
+// column of the hand SQL against the work table's first column, its key); a listing whose rows differ is
 // reported and not timed. Prints the ratio of each pair.
 #pragma once
 
@@ -20,6 +20,9 @@ struct ParListado {
     std::function<void()> preparar = {};
     // The order of the page matters: the keys are compared in order, not as sets.
     bool ordenado = false;
+    // Builds the work table in place of the listing's stored view (a listing whose own filter
+    // window fills it).
+    std::function<void()> tabla = {};
 };
 
 // The listing period of the benchmarks: the year up to the farm's last farrowing, projected to

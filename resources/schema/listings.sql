@@ -155,24 +155,51 @@ WHERE p.Dias IS NOT NULL;
 -- Each present animal's weight adjusted to the farm's adjustment age (EdadAjustePeso days, 270
 -- when not set): its birth weight (its weighing on the day of birth, else the farm's default of
 -- its sex) plus the gain per day up to its latest weighing, times the adjustment age; "-" when
--- it has no weighing after birth.
+-- it has no weighing after birth. Beside it, the animal's parents, its latest weighing with the
+-- daily gain in grams since the weighing before and the gain in kilograms since the first, and
+-- the day it reaches the adjustment age; the relative value is left to the work-table engine.
 CREATE VIEW vw_PesosAjustados AS
 SELECT CAST(a.IDAnimal AS TEXT) AS Animal,
        a.Nombre AS "ID Animal",
-       CASE WHEN u.FechaUltimoPesaje IS NULL OR a.Nacimiento IS NULL
-                 OR julianday(u.FechaUltimoPesaje) <= julianday(a.Nacimiento) THEN '-'
-            ELSE printf('%.2f',
-                 n.Peso + (u.UltimoPeso - n.Peso) / (julianday(u.FechaUltimoPesaje) - julianday(a.Nacimiento))
-                          * coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                                      WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1), 270)) END
-           AS PesoAjustado
-FROM Animales a
-LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = a.IDAnimal
-LEFT JOIN (SELECT an.IDAnimal AS IDAnimal,
-                  coalesce((SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = an.IDAnimal AND date(x.Fecha) = date(an.Nacimiento)
-                            LIMIT 1),
-                           (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
-                            WHERE v.Nombre = CASE WHEN an.Sexo <> 0 THEN 'PesoNacimientoHembras' ELSE 'PesoNacimientoMachos' END
-                              AND trim(v.Valor) <> '' LIMIT 1), 0) AS Peso
-           FROM Animales an) n ON n.IDAnimal = a.IDAnimal
-WHERE a.Presente <> 0;
+       a.NombreAlterno AS NombreAlterno,
+       m.Nombre AS Madre,
+       p.Nombre AS Padre,
+       'Calculado' AS Raza,
+       a.Sexo AS Sexo,
+       date(a.FechaUltimo) AS PesajeUltimoFecha,
+       a.UltimoPeso AS UltimoPeso,
+       (SELECT CASE WHEN julianday(date(a.FechaUltimo)) > julianday(date(x.Fecha))
+                    THEN printf('%.0f', 1000.0 * (a.UltimoPeso - x.Peso)
+                                        / (julianday(date(a.FechaUltimo)) - julianday(date(x.Fecha)))) END
+        FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha < a.FechaUltimo
+        ORDER BY x.Fecha DESC, x.IDPesaje DESC LIMIT 1) AS GDP,
+       (SELECT printf('%.1f', a.UltimoPeso - x.Peso) FROM Pesajes x WHERE x.IDAnimal = a.IDAnimal AND x.Fecha IS NOT NULL
+        ORDER BY x.Fecha, x.IDPesaje LIMIT 1) AS GanPesoAcum,
+       CASE WHEN a.Nacimiento IS NULL THEN NULL
+            ELSE date(a.Nacimiento, '+' || CAST(a.EdadAjuste AS INTEGER) || ' days') END AS "Fecha Edad Ajuste",
+       CASE WHEN a.FechaUltimo IS NULL OR a.Nacimiento IS NULL OR julianday(a.FechaUltimo) <= julianday(a.Nacimiento) THEN '-'
+            ELSE printf('%.2f', a.PesoNacer + (a.UltimoPeso - a.PesoNacer) / (julianday(a.FechaUltimo) - julianday(a.Nacimiento))
+                                               * a.EdadAjuste) END AS PesoAjustado,
+       'Calculado' AS ValorRelativo
+FROM (SELECT b.*,
+             (SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = b.IDAnimal AND x.Fecha = b.FechaUltimo ORDER BY x.IDPesaje DESC LIMIT 1)
+                 AS UltimoPeso,
+             coalesce((SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = b.IDAnimal AND x.Fecha >= date(b.Nacimiento)
+                         AND x.Fecha < date(b.Nacimiento, '+1 day') LIMIT 1),
+                      (SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                       WHERE v.Nombre = CASE WHEN b.Sexo <> 0 THEN 'PesoNacimientoHembras' ELSE 'PesoNacimientoMachos' END
+                         AND trim(v.Valor) <> '' LIMIT 1), 0) AS PesoNacer
+      FROM (SELECT an.IDAnimal AS IDAnimal, an.Nombre AS Nombre, an.NombreAlterno AS NombreAlterno, an.IDMadre AS IDMadre,
+                   an.IDPadre AS IDPadre, an.Sexo AS Sexo, an.Nacimiento AS Nacimiento,
+                   (SELECT x.Fecha FROM Pesajes x WHERE x.IDAnimal = an.IDAnimal AND x.Fecha IS NOT NULL
+                    ORDER BY x.Fecha DESC LIMIT 1) AS FechaUltimo,
+                   ea.EdadAjuste AS EdadAjuste
+            FROM Animales an
+            CROSS JOIN (SELECT coalesce((SELECT CAST(v.Valor AS REAL) FROM ParametrosVarios v
+                                         WHERE v.Nombre = 'EdadAjustePeso' AND trim(v.Valor) <> '' LIMIT 1), 270) AS EdadAjuste) ea
+            WHERE an.Presente <> 0
+            LIMIT -1) b
+      LIMIT -1) a
+LEFT JOIN Animales m ON m.IDAnimal = a.IDMadre
+LEFT JOIN Animales p ON p.IDAnimal = a.IDPadre
+ORDER BY a.Nombre;

@@ -60,9 +60,10 @@ constexpr Paso Pasos[] = {
     // Supply exits stay: the supplies were used, and the stock must keep counting them.
 };
 
-// Her measures, fertility evaluations and mastitis tests, and the embryo transfers she received,
-// which the synchronisation does not carry.
-const char* const SinSincronizar[] = {"ASacro", "PEscrotal", "Fertilidad", "ControlMastitis", "TransferenciaEmbriones"};
+// Her measures, fertility evaluations and mastitis tests, the embryo transfers she received and
+// her genetic evaluations (EPD values and their accuracies), which the synchronisation does not carry.
+const char* const SinSincronizar[] = {"ASacro",    "PEscrotal", "Fertilidad", "ControlMastitis", "TransferenciaEmbriones",
+                                      "AnimalEPD", "AnimalACC"};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 // abortion data, the piglets picked, the last technician and member of a visit).
 #pragma once
 
+#include "lots/FechaFilaNueva.h"
 #include "platform/core/Variant.h"
 
 #include <QDate>
@@ -32,10 +33,12 @@ struct EstadoDatos {
     bool bDialogoAbierto = false;
     // Description of the supply or treatment row as it was when its editing started.
     QString sInsumoActual;
-    // Key that started the editing of column 0 of the current row (-1 after load).
+    // Key that started the editing of column 0 of the current row (-1 after load and after each
+    // date put into a new row; 32 is the space bar).
     int iTeclaInicioEdicion = -1;
-    // Date of the last row the row update accepted (today after load).
-    QDate dFechaUltimoRegistro;
+    // The date of the last row the row update accepted (today after load): the sticky date of
+    // new rows.
+    FechaFilaNueva fechaFila;
     // Milk-record dates found by the picks.
     QDate FechaOrdeno;
     QDate FechaUltimoControl;
@@ -49,7 +52,7 @@ struct EstadoDatos {
     // Foetal age and remarks of the abortion picked in the farrowing grid.
     int iEdadFeto = 0;
     QString sObservacionesAborto;
-    // Technician and member of the last visit row that reached its row check.
-    Variant iUltimoTecnico;
-    Variant iUltimoSocio;
+    // Technician and member of the last visit row that reached its row check (0 until then).
+    int iUltimoTecnico = 0;
+    int iUltimoSocio = 0;
 };

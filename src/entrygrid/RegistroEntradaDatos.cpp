@@ -1,8 +1,11 @@
 #include "entrygrid/RegistroEntradaDatos.h"
 
 #include "common/IDocumentoPrincipal.h"
+#include "data/Trampa.h"
+#include "data/basFactories.h"
 #include "entrygrid/frmDatos.h"
 #include "farm/VentanasVecinas.h"
+#include "platform/grid/DataGrid.h"
 #include "platform/controls/TabStrip.h"
 #include "platform/core/Twips.h"
 
@@ -16,6 +19,16 @@ void abrir(frmDatos* ventana, const QString& clave, const QString& titulo, const
     IDocumentoPrincipal::mostrarEnPrincipal(ventana);
     ventana->abrirPestana(clave, titulo);
     ventana->tabDatos->setTabToolTip(0, ayuda);
+}
+
+void abrirConControlador(frmDatos* ventana, int codigo, const QString& clave, const QString& titulo)
+{
+    Trampa t(QStringLiteral("abrirConControlador"), QStringLiteral("frmPrincipal"));
+    IDocumentoPrincipal::mostrarEnPrincipal(ventana);
+    std::shared_ptr<IGrid> controlador;
+    if (!t.paso(0, [&] { controlador = basFactories::ObtenerGrilla(codigo, ventana->grdDatos); }))
+        return;
+    ventana->abrirPestana(clave, titulo, controlador);
 }
 
 void registrarFabricas()

@@ -12,6 +12,8 @@ namespace entradaDatos {
 
 // Shows the window on the one tab of the kind, in front; `ayuda` is the tab's tooltip.
 void abrir(frmDatos* ventana, const QString& clave, const QString& titulo, const QString& ayuda = QString());
+// The same with the grid served by the controller of that code of the grid factory.
+void abrirConControlador(frmDatos* ventana, int codigo, const QString& clave, const QString& titulo);
 
 // Registers "frmDatos" (clave, titulo, ayuda) and "DimensionarFrmDatos" (Top, Left, Width,
 // Height in twips) with the registry of neighbouring windows.

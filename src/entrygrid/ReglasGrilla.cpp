@@ -82,4 +82,17 @@ std::optional<Aprobacion> cuadrarRechazados(int total, int aprobados, std::optio
     return Aprobacion{aprobados, total - aprobados};
 }
 
+bool llevaFechaFija(const QString& clave)
+{
+    static const char* const claves[] = {"Calores",      "Palpaciones",       "Partos",        "PartosCamada",
+                                         "Transferencia", "Ordeno",           "Leche",         "Destetes",
+                                         "MuerteCamada", "DesteteCamada",     "DesteteIndividual", "Secado",
+                                         "Mastitis",     "CondicionCorporal", "DatosDronBromatologico",
+                                         "DatosDronAforo", "DatosDronMinerales"};
+    for (const char* c : claves)
+        if (clave == QLatin1String(c))
+            return true;
+    return false;
+}
+
 } // namespace ReglasGrilla

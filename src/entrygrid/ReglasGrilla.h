@@ -6,6 +6,7 @@
 #include "platform/core/Variant.h"
 
 #include <QDate>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -45,5 +46,9 @@ struct Aprobacion {
     int rechazados = 0;
 };
 std::optional<Aprobacion> cuadrarRechazados(int total, int aprobados, std::optional<int> rechazados);
+
+// The record kinds whose first column is the event's date, which a new row takes from the last
+// row accepted (the castrations and the events list begin with an animal and a hidden key).
+bool llevaFechaFija(const QString& clave);
 
 } // namespace ReglasGrilla

@@ -12,6 +12,7 @@
 #include "entrygrid/FichaAnimalGrilla.h"
 #include "entrygrid/HistoriaGrilla.h"
 #include "entrygrid/VariablesGrilla.h"
+#include "lots/AnchoEncabezados.h"
 #include "lots/IGrid.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ControlesNombrados.h"
@@ -25,7 +26,6 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -116,7 +116,7 @@ frmDatos::frmDatos(QWidget* padre) : QWidget(padre)
 frmDatos::~frmDatos()
 {
     // A row still being written when the window goes is not kept half-way.
-    m_accionFila.reset();
+    m_accionFila.terminar(false);
 }
 
 frmDatos* frmDatos::Instancia()
@@ -143,8 +143,10 @@ void frmDatos::abrirPestana(const QString& clave, const QString& titulo, std::sh
         gRegistroGrabado = false;
         tabDatos->TabsClear();
         tabDatos->TabsAdd(clave, titulo);
-        if (controlador) {
-            m_estado.oGrid = std::move(controlador);
+        // A controller left by the previous opener would go on serving the grid whatever the
+        // new tab is: the window takes the new opener's, or none.
+        m_estado.oGrid = std::move(controlador);
+        if (m_estado.oGrid) {
             m_estado.oGrid->setGrid(grdDatos);
             m_estado.oGrid->setContext(this);
         }
@@ -178,7 +180,7 @@ void frmDatos::Form_Load()
 {
     Trampa t(QStringLiteral("Form_Load"), Objeto);
     if (!t.paso(1, [&] {
-            m_estado.dFechaUltimoRegistro = Fecha::hoy().date();
+            m_estado.fechaFila.recordar(Fecha::hoy().date());
             m_estado.iTeclaInicioEdicion = -1;
         }))
         return;
@@ -329,10 +331,9 @@ void frmDatos::tabDatos_Click()
     }
     // A row being written is ended before its grid goes.
     terminarAccionFila(false);
-    if (!t.paso(3, [&] {
-            grdDatos->ClearFields();
-            gComboSeleccionado = false;
-            m_colSeleccion = -1;
+    if (!t.paso(1, [&] { grdDatos->ClearFields(); }))
+        return;
+    if (!t.paso(2, [&] {
             const bool mercado = kind == QStringLiteral("Mercado");
             if (mercado && !rdoAdicionar->isChecked() && !rdoConsultar->isChecked())
                 rdoAdicionar->setChecked(true);
@@ -343,6 +344,19 @@ void frmDatos::tabDatos_Click()
     grdDatos->setAllowAddNew(true);
     grdDatos->setAllowUpdate(true);
     grdDatos->setAllowDelete(true);
+    // Just after an animal record was saved the grid takes her farrowing, whatever the tab.
+    if (gRegistroGrabado) {
+        t.paso(4, [&] {
+            AlistarRejillaPartos();
+            ajustarAnchos();
+        });
+        return;
+    }
+    if (!t.paso(5, [&] {
+            gComboSeleccionado = false;
+            m_colSeleccion = -1;
+        }))
+        return;
 
     using Disposicion = void (frmDatos::*)();
     static const QHash<QString, Disposicion> disposiciones = {
@@ -389,16 +403,7 @@ void frmDatos::tabDatos_Click()
 
 void frmDatos::ajustarAnchos()
 {
-    // The widths are those of a smaller screen font: a heading that would be cut widens its
-    // column.
-    for (int i = 0; i < grdDatos->ColumnsCount(); ++i) {
-        grid::Column& c = grdDatos->Columns(i);
-        if (!c.Visible())
-            continue;
-        const int necesario = twips::desdePixeles(grdDatos->horizontalHeader()->sectionSizeHint(i) + 6);
-        if (c.Width() < necesario)
-            c.setWidth(necesario);
-    }
+    ensancharAEncabezados(*grdDatos);
 }
 
 void frmDatos::abrirRecordset(const QString& sql, bool conClon, const db::Parametros& valores)

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "entrygrid/EstadoDatos.h"
+#include "lots/AccionDeFila.h"
 #include "lots/ILote.h"
 #include "platform/db/Conexion.h"
 
@@ -56,8 +57,10 @@ public:
     QString clave() const;
     EstadoDatos& estado() { return m_estado; }
 
-    // The lot the window stands for: none (the controllers then work on every lot).
-    int IDLote() const override { return 0; }
+    // The animal or lot the controllers of this window work on (0: none, they then work on
+    // every lot).
+    int IDLote() const override { return lIDAnimal; }
+    int32_t lIDAnimal = 0;
 
     // Value lists of a grid column (also called by the dialogs and controllers that work on this
     // window's grid): `columna1` and `columna2` are the positions of the value and the text in the
@@ -149,6 +152,9 @@ private:
     void grdDatos_AfterInsert();
     void grdDatos_BeforeDelete(bool& cancel);
     void grdDatos_OnAddNew();
+    // The sticky date of a new row (see FechaFilaNueva).
+    void fechaFilaNueva();
+    void filaNuevaParto(Trampa& t);
     void grdDatos_UnboundColumnFetch(int marca, int col, Variant& valor);
     void grdDatos_LostFocus();
     void grdDatos_ButtonClick(int col);
@@ -226,7 +232,7 @@ private:
 
     EstadoDatos m_estado;
     QPointer<frmConfirmarPassword> fConfirmPassword;
-    std::unique_ptr<AccionUsuario> m_accionFila;
+    AccionDeFila m_accionFila{QStringLiteral("frmDatos"), 9};
     // The column whose drop-down list was used, while its value reaches the cell.
     int m_colSeleccion = -1;
     // Grid events being handled: the kind is not laid out again in the middle of one (a check

@@ -8,6 +8,8 @@
 // what its checks wrote.
 #include "entrygrid/frmDatos.h"
 
+#include "animals/EstadoVentanaAnimal.h"
+#include "animals/ReglasResena.h"
 #include "animals/frmAnimal.h"
 #include "common/RegistroEliminado.h"
 #include "common/basCombos.h"
@@ -18,7 +20,10 @@
 #include "data/basDatosListas.h"
 #include "data/frmConfirmarPassword.h"
 #include "data/VentanaModal.h"
+#include "entrygrid/ColumnasCalculadas.h"
 #include "entrygrid/HistoriaGrilla.h"
+#include "entrygrid/ReglasGrilla.h"
+#include "entrygrid/VariablesGrilla.h"
 #include "entrygrid/RegistrosDerivados.h"
 #include "farm/VentanasVecinas.h"
 #include "events/CAtete.h"
@@ -35,6 +40,7 @@
 #include "platform/grid/DataGrid.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTimer>
 
 namespace {
@@ -58,6 +64,19 @@ public:
 
 private:
     int& m_n;
+};
+
+// The animals the grid's own rows save (piglets, weaned animals) are not the animal record the
+// user saved in the animal window: the flag is as it was once the event is over.
+class ConservarRegistroGrabado {
+public:
+    ConservarRegistroGrabado() : m_antes(gRegistroGrabado) {}
+    ~ConservarRegistroGrabado() { gRegistroGrabado = m_antes; }
+    ConservarRegistroGrabado(const ConservarRegistroGrabado&) = delete;
+    ConservarRegistroGrabado& operator=(const ConservarRegistroGrabado&) = delete;
+
+private:
+    bool m_antes;
 };
 
 bool esUna(const QString& clave, std::initializer_list<const char*> claves)
@@ -157,7 +176,7 @@ bool frmDatos::esLista(int col) const
 
 bool frmDatos::ocupada() const
 {
-    return m_enEvento > 0 || m_accionFila || grdDatos->EditActive() || grdDatos->DataChanged();
+    return m_enEvento > 0 || m_accionFila.abierta() || grdDatos->EditActive() || grdDatos->DataChanged();
 }
 
 void frmDatos::enfocar()
@@ -168,15 +187,7 @@ void frmDatos::enfocar()
 
 void frmDatos::terminarAccionFila(bool escrita)
 {
-    if (!m_accionFila)
-        return;
-    std::unique_ptr<AccionUsuario> accion = std::move(m_accionFila);
-    if (!escrita) {
-        accion->deshacer();
-        return;
-    }
-    Trampa t(QStringLiteral("grdDatos_AfterUpdate"), Objeto);
-    accion->confirmar(t, 9);
+    m_accionFila.terminar(escrita);
 }
 
 // --- edit start and picks ----------------------------------------------------------------------
@@ -217,6 +228,8 @@ void frmDatos::grdDatos_BeforeColEdit(int col, int tecla, bool& cancel)
     });
     if (!cancel && col == 0)
         m_estado.iTeclaInicioEdicion = tecla;
+    if (m_estado.fechaFila.edicion(*grdDatos, col, cancel ? 0 : tecla))
+        m_estado.iTeclaInicioEdicion = -1;
 }
 
 void frmDatos::grdDatos_ComboSelect(int col)
@@ -256,6 +269,7 @@ void frmDatos::chequearSeleccion(int col)
 void frmDatos::grdDatos_BeforeColUpdate(int col, bool& cancel)
 {
     const EnEvento enEvento(m_enEvento);
+    const ConservarRegistroGrabado conservar;
     if (TieneGridExterno())
         return;
     Trampa t(QStringLiteral("grdDatos_BeforeColUpdate"), Objeto);
@@ -361,11 +375,11 @@ void frmDatos::validarMuerteCamada(int col)
 void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
 {
     const EnEvento enEvento(m_enEvento);
+    const ConservarRegistroGrabado conservar;
     if (TieneGridExterno())
         return;
     // A write left open by an earlier failure is undone before this row's action begins.
-    terminarAccionFila(false);
-    m_accionFila = std::make_unique<AccionUsuario>();
+    m_accionFila.abrir();
     m_cerdaParaFicha = 0;
     Trampa t(QStringLiteral("grdDatos_BeforeUpdate"), Objeto);
     const QString kind = clave();
@@ -398,7 +412,7 @@ void frmDatos::grdDatos_BeforeUpdate(bool& cancel)
         gFilaInvalida = false;
         terminarAccionFila(false);
     } else if (fecha(0).isValid()) {
-        m_estado.dFechaUltimoRegistro = fecha(0);
+        m_estado.fechaFila.recordar(fecha(0));
     }
     enfocar();
 }
@@ -422,6 +436,8 @@ void frmDatos::grdDatos_AfterUpdate()
     terminarAccionFila(true);
     m_estado.oArrayCrias.reset();
     if (m_cerdaParaFicha) {
+        // Her farrowing is in: the record saved in the animal window has had its row.
+        gRegistroGrabado = false;
         mostrarEnFicha(m_cerdaParaFicha);
         m_cerdaParaFicha = 0;
     }
@@ -451,8 +467,10 @@ void frmDatos::grdDatos_AfterInsert()
         basFunciones::CrearElementosFaltantes();
 }
 
-void frmDatos::grdDatos_Error(int, int&)
+void frmDatos::grdDatos_Error(int, int& respuesta)
 {
+    // The grid's own messages stay unseen: the window's checks have said what the user needs.
+    respuesta = 0;
     m_cerdaParaFicha = 0;
     // The row or the deletion did not reach the farm file: what its checks wrote goes too.
     terminarAccionFila(false);
@@ -465,8 +483,7 @@ void frmDatos::grdDatos_BeforeDelete(bool& cancel)
     const EnEvento enEvento(m_enEvento);
     if (TieneGridExterno())
         return;
-    terminarAccionFila(false);
-    m_accionFila = std::make_unique<AccionUsuario>();
+    m_accionFila.abrir();
     const QString kind = clave();
     auto lapida = [this](int tabla, const QString& campoGuid) {
         QString guid = valor(campoGuid).toString();
@@ -507,21 +524,72 @@ void frmDatos::grdDatos_OnAddNew()
     const QString kind = clave();
     // The piglets chosen for another row are not this row's.
     m_estado.oArrayCrias.reset();
+    if (kind == QStringLiteral("PartosCamada")) {
+        filaNuevaParto(t);
+        return;
+    }
     t.paso(1, [&] {
-        if (kind == QStringLiteral("Atetes")) {
-            poner(QStringLiteral("IDAtete"), Variant(CAtete::ObtenerSiguienteID()));
+        if (kind == QStringLiteral("Visitas")) {
+            // A visit begun past the technician and member repeats those of the last visit.
+            const int col = grdDatos->Col();
+            if (col != 0 && col != 1) {
+                poner(0, Variant(m_estado.iUltimoTecnico));
+                poner(1, Variant(m_estado.iUltimoSocio));
+            }
+            QCoreApplication::processEvents();
         } else if (kind == QStringLiteral("Mercado")) {
             for (int col = 6; col <= 30; ++col)
                 poner(col, Variant(0));
-        } else if (kind == QStringLiteral("Visitas")) {
-            if (!m_estado.iUltimoTecnico.sinValor())
-                poner(0, m_estado.iUltimoTecnico);
-            if (!m_estado.iUltimoSocio.sinValor())
-                poner(1, m_estado.iUltimoSocio);
+            QCoreApplication::processEvents();
+        } else if (kind == QStringLiteral("Atetes")) {
+            poner(QStringLiteral("IDAtete"), Variant(CAtete::ObtenerSiguienteID()));
         } else if (kind == QStringLiteral("Usuarios")) {
             poner(QStringLiteral("Modificado"), Variant(Fecha::ahora()));
-            poner(QStringLiteral("GuidUsuario"), Variant(basFunciones::GenerarGuid()));
+            poner(QStringLiteral("GuidUsuario"), Variant(basFunciones::GenerarGuid(false, true)));
+        } else if (ReglasGrilla::llevaFechaFija(kind)) {
+            fechaFilaNueva();
         }
+    });
+}
+
+void frmDatos::fechaFilaNueva()
+{
+    if (m_estado.fechaFila.filaNueva(*grdDatos))
+        m_estado.iTeclaInicioEdicion = -1;
+}
+
+void frmDatos::filaNuevaParto(Trampa& t)
+{
+    if (!t.paso(2, [] {}))
+        return;
+    if (!gRegistroGrabado) {
+        t.paso(2, [&] { fechaFilaNueva(); });
+        return;
+    }
+    // Just after the animal window saved a sow: her expected farrowing (today when she has none)
+    // and the parity that follows her latest.
+    frmAnimal* ficha = frmAnimal::abierta();
+    QDate dia;
+    if (!t.paso(3, [&] {
+            const auto* esperada = ficha ? ficha->findChild<QLineEdit*>(QStringLiteral("txtFechaEsperada")) : nullptr;
+            const QString texto = esperada ? esperada->text().trimmed() : QString();
+            dia = texto.isEmpty() ? QDate() : ReglasResena::LeerFecha(texto);
+            if (!dia.isValid())
+                dia = Fecha::hoy().date();
+            poner(0, Variant(Fecha::crear(dia)));
+        }))
+        return;
+    if (!t.paso(6, [&] { CargarComboIDhembra(1, 0, 1, QStringLiteral("Nombre"), fecha(0)); }))
+        return;
+    t.paso(7, [&] {
+        const auto* selector = ficha ? ficha->findChild<controls::ComboBox*>(QStringLiteral("cboIdentifica")) : nullptr;
+        if (!selector || selector->ListIndex() < 0)
+            return;
+        const Variant cerda(static_cast<int>(selector->ItemData(selector->ListIndex())));
+        const auto rs = ConexionesAbiertas::dao().OpenRecordset(
+            QStringLiteral("SELECT IDParto FROM Partos WHERE IDAnimal = ? ORDER BY IDParto DESC"), {cerda});
+        if (!rs->Eof())
+            gNumeroPartoNuevo = rs->valor(0).toInt32() + 1;
     });
 }
 
@@ -531,74 +599,25 @@ void frmDatos::grdDatos_UnboundColumnFetch(int marca, int col, Variant& resultad
         return;
     Trampa t(QStringLiteral("grdDatos_UnboundColumnFetch"), Objeto);
     const QString kind = clave();
-    t.paso(1, [&] {
-        db::Recordset& rs = *m_estado.oRsClon;
-        rs.setBookmark(marca);
-        if (kind == QStringLiteral("Mastitis")) {
-            if (col != 6)
-                return;
-            // The total of the quarters scored; nothing when none was.
-            for (int campo = 2; campo <= 5; ++campo)
-                if (!rs.valor(campo).sinValor())
-                    resultado = Variant((resultado.sinValor() ? 0.0 : resultado.toDouble()) + rs.valor(campo).toDouble());
-            return;
-        }
-        const Variant animal = rs.valor(QStringLiteral("IDAnimal"));
-        const Variant dia = rs.valor(QStringLiteral("Fecha"));
-        if (animal.sinValor() || dia.sinValor())
-            return;
-        const int32_t id = animal.toInt32();
-        const QDate d = dia.toDate().date();
-        auto& dao = ConexionesAbiertas::dao();
-        auto delDia = [&](const QString& sql, int32_t quien) {
-            const auto r = dao.OpenRecordset(sql, {quien, DiaEvento::desde(d), DiaEvento::hasta(d)});
-            return r->Eof() ? Variant(QString()) : r->valor(0);
-        };
-        if (kind == QStringLiteral("Leche") && col >= 4 && col <= 6) {
-            const QDate parto = HistoriaGrilla::FechaUltimoParto(id, d);
-            const auto previo = HistoriaGrilla::FechaControlLechero2(id, parto, d, 2);
-            if (!previo.fecha.isValid())
-                return;
-            if (col == 4)
-                resultado = Variant(static_cast<int>(previo.fecha.daysTo(d)));
-            else if (col == 5)
-                resultado = Variant(QLocale().toString(previo.fecha, QStringLiteral("dd-MMM-yyyy")));
-            else
-                resultado = Variant(previo.litros);
-        } else if (kind == QStringLiteral("Secado") && (col == 3 || col == 4)) {
-            const Variant v = col == 3
-                ? delDia(QStringLiteral("SELECT Litros FROM ControlLechero WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"), id)
-                : delDia(QStringLiteral("SELECT Condicion FROM CondicionCorporal WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"), id);
-            if (!v.toString().isEmpty())
-                resultado = v;
-        } else if (kind == QStringLiteral("Destetes") && col >= 2 && col <= 5) {
-            if (col == 2) {
-                resultado = delDia(QStringLiteral("SELECT Peso FROM Pesajes WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"), id);
-                return;
+    ColumnasCalculadas::Campos fila;
+    if (!t.paso(1, [&] {
+            // A bookmark the clone cannot take leaves it where it stood.
+            try {
+                m_estado.oRsClon->setBookmark(marca);
+            } catch (const ErrorEjecucion& e) {
+                if (e.numero() != NumError::BookmarkInvalido)
+                    throw;
             }
-            const auto fila = dao.OpenRecordset(QStringLiteral("SELECT IDMadre FROM Animales WHERE IDAnimal = ?"), {id});
-            if (fila->Eof()) {
-                if (col == 3)
-                    resultado = Variant(0);
-                return;
-            }
-            if (fila->valor(0).sinValor())
-                return;
-            const int32_t madre = fila->valor(0).toInt32();
-            if (col == 3)
-                resultado = Variant(delDia(QStringLiteral("SELECT 1 FROM Secado WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"), madre)
-                                            .toString()
-                                            .isEmpty()
-                                        ? 0
-                                        : 1);
-            else if (col == 4)
-                resultado = delDia(QStringLiteral("SELECT Condicion FROM CondicionCorporal WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"),
-                                   madre);
-            else
-                resultado = delDia(QStringLiteral("SELECT Litros FROM ControlLechero WHERE IDAnimal = ? AND Fecha >= ? AND Fecha < ?"),
-                                   madre);
-        }
-    });
+        }))
+        return;
+    if (!t.paso(1, [&] {
+            db::Recordset& rs = *m_estado.oRsClon;
+            fila.reserve(static_cast<size_t>(rs.FieldsCount()));
+            for (int i = 0; i < rs.FieldsCount(); ++i)
+                fila.push_back(rs.valor(i));
+        }))
+        return;
+    t.paso(7, [&] { ColumnasCalculadas::calcular(kind, col, fila, resultado); });
 }
 
 void frmDatos::grdDatos_LostFocus()

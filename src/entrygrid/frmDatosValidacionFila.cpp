@@ -324,9 +324,9 @@ void frmDatos::filaVisitas()
     // The technician and member go with the next new row, even when this one is refused.
     for (int col = 0; col <= 7; ++col) {
         if (col == 0)
-            m_estado.iUltimoTecnico = valor(0);
+            m_estado.iUltimoTecnico = entero(0);
         else if (col == 1)
-            m_estado.iUltimoSocio = valor(1);
+            m_estado.iUltimoSocio = entero(1);
         if (vacia(col)) {
             dialogs::MsgBox(QStringLiteral("Falta ingresar datos obligatorios."), dialogs::vbInformation, QStringLiteral("Error en Datos"));
             gFilaInvalida = true;

@@ -13,6 +13,8 @@
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/db/BaseDatosDAO.h"
 
+#include <map>
+
 namespace {
 
 QString numeroHtml(double v)
@@ -110,6 +112,7 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
     int tabla = 1;
     size_t f = 0;
     int contador = 13;
+    std::map<QString, int> vecesClave;
     while (f < filas.filas.size()) {
         escribir("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
                  + QString::number(tabla++) + "'>");
@@ -125,8 +128,11 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
         while (f < filas.filas.size() && (contador < limite || (tabla > 2 && enTabla == 0))) {
             const auto& fila = filas.filas[f];
             const QString clave = fila.empty() || fila[0].sinValor() ? QString() : fila[0].toString();
+            // A key that comes again (an animal moved twice) takes its count after the twelve
+            // digits, so that no two rows share an id; the click reads the twelve digits.
+            const int vez = ++vecesClave[clave];
             escribir("<TR id='Animal" + basListados::TextoDato(QStringLiteral("%1").arg(clave, 12, QLatin1Char('0')))
-                     + "'" + basListados::AtributosFilaHtml() + ">");
+                     + (vez > 1 ? "-" + QString::number(vez) : QString()) + "'" + basListados::AtributosFilaHtml() + ">");
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;

@@ -102,7 +102,7 @@ const Fila kLotes[] = {
     {23, {"vw_ListCurativaLote", "ListCasosClinicosLote", "Casos clínicos (Curativa)"}},
     {39, {"vw_ListTransfEntradasLote", "ListTransEntrantesLote", "Transferencias Entrantes entre Instalaciones"}},
     {40, {"vw_ListTransfSalidasLote", "ListTransSalientesLote", "Transferencias Salientes entre Instalaciones"}},
-    {79, {"vw_ListInventarioLote", "ListInventario", "Inventario Lotes Cría"}},
+    {79, {"vw_ListInventarioLote", "ListInventarioLote", "Inventario Lotes Cría"}},
     {83, {"vw_ListSalidaEngordeLote", "SalidaEngordeLote", "Engorde Salida de Animales"}},
     {106, {"Personalizado", "ListSerieGrafica", "Series gráficas"}},
 };

@@ -84,9 +84,11 @@ bool sinDialogoDePeriodo(int numero)
     return numero == 25 || numero == 62 || numero == 79 || numero == 96 || numero == 101;
 }
 
+// The member catalogue lists members, not animals: the animal criteria would cut it by ids that
+// are not its own.
 bool sinCriterios(int numero)
 {
-    return numero == 25 || numero == 26 || numero == 62 || numero == 77 || numero == 96 || numero == 101;
+    return numero == 38 || numero == 25 || numero == 26 || numero == 62 || numero == 77 || numero == 96 || numero == 101;
 }
 
 bool sinTotales(int numero)

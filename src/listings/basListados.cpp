@@ -12,6 +12,7 @@
 #include "platform/core/Fecha.h"
 #include "platform/db/BaseDatosDAO.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
@@ -26,6 +27,13 @@ const QString Objeto = QStringLiteral("basListados");
 
 QString TextoDato(const QString& texto)
 {
+    // Most data texts have nothing to replace: they are given back as they are.
+    const auto sencillo = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x80 && u != '&' && u != '<' && u != '>' && u != '\'' && u != '"';
+    };
+    if (std::all_of(texto.cbegin(), texto.cend(), sencillo))
+        return texto;
     QString r;
     const QString escapado = TextoHTML::escapar(texto);
     r.reserve(escapado.size());

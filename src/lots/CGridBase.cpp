@@ -29,6 +29,10 @@ void CGridBase::setContext(QWidget* ventana)
 
 void CGridBase::setGrid(QWidget* grilla)
 {
+    // A grid handed again is served once: its events are not answered twice.
+    for (const auto& c : m_conexiones)
+        QObject::disconnect(c);
+    m_conexiones.clear();
     m_grilla = grilla;
 }
 
@@ -85,11 +89,19 @@ void CGridBase::callarErrores()
     conectar(QObject::connect(g, &grid::DataGrid::Error, g, [](int, int& respuesta) { respuesta = 0; }));
 }
 
-bool CGridBase::enlazarGrilla(Trampa& t, const QString& sql)
+bool CGridBase::enlazarGrilla(Trampa& t, const QString& sql, const std::vector<Variant>& valores)
 {
     grid::DataGrid& g = *datos();
     return t.paso(1, [&] { basFunciones::LimpiarColumnasGrilla(g); })
-           && t.paso(2, [&] { g.setDataSource(ConexionesAbiertas::ado().abrirRecordset(sql)); });
+           && t.paso(2, [&] { g.setDataSource(ConexionesAbiertas::ado().abrirRecordset(sql, valores)); });
+}
+
+void CGridBase::permitirEdicion()
+{
+    grid::DataGrid& g = *datos();
+    g.setAllowAddNew(true);
+    g.setAllowUpdate(true);
+    g.setAllowDelete(true);
 }
 
 void CGridBase::conservarColumnas(Trampa& t, int paso)

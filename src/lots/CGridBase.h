@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lots/IGrid.h"
+#include "platform/core/Variant.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -47,7 +48,9 @@ protected:
     void callarErrores();
     // The first and the last steps of a layout: the grid emptied of its columns and bound to the
     // rows of the statement (steps 1 and 2); then its columns kept and the grid bound again.
-    bool enlazarGrilla(Trampa& t, const QString& sql);
+    bool enlazarGrilla(Trampa& t, const QString& sql, const std::vector<Variant>& valores = {});
+    // The grid takes new rows and lets its rows be changed and deleted, whatever its host set.
+    void permitirEdicion();
     void conservarColumnas(Trampa& t, int paso);
 
 private:

@@ -1,5 +1,6 @@
 #include "shell/RegistroFabricasPrograma.h"
 
+#include "animals/frmAnimal.h"
 #include "animals/frmSalida.h"
 #include "common/IDocumentoPrincipal.h"
 #include "data/RegistroFabricas.h"
@@ -7,6 +8,7 @@
 #include "entrygrid/RegistroEntradaDatos.h"
 #include "farm/MenusPotreros.h"
 #include "farm/VentanasVecinas.h"
+#include "installations/FichasInstalaciones.h"
 #include "installations/RegistroInstalaciones.h"
 #include "installations/frmPotreros.h"
 #include "listings/CorridaListado.h"
@@ -30,6 +32,9 @@ void registrarFabricas()
     MenusPotreros::registrar();
     entradaDatos::registrarFabricas();
     listados::registrarEscritores();
+    // The animal record card, opened on an animal by the installations window and by a click on
+    // a listing row.
+    FichasInstalaciones::registrarAbrirAnimal([](int32_t id) { frmAnimal::AbrirFichaPorID(id); });
     // The exit dialog of the animals selected in the installations window, read when the user
     // accepts it.
     VentanasVecinas::registrar(QStringLiteral("frmSalida"), [](const QVariantMap& argumentos) {

@@ -56,6 +56,8 @@ public:
     QString ObtenerArchivoInicio();
     // Report and listing windows are shown inside the document area.
     void mostrarVentana(QWidget* ventana) override;
+    // A click on the shown listing page: a row opens its record card.
+    void m_docHTML_onclick(const web::Elemento& origen) override;
     // The data-entry grid window on one record kind, in the work area.
     void abrirEntradaDatos(frmDatos* ventana, const QString& clave, const QString& titulo);
 

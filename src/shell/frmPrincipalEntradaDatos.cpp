@@ -37,6 +37,9 @@ void frmPrincipal::mnuDaCamadasDesteteIndividual_Click()
 {
     abrirEntradaDatos(frmDatos::Instancia(), "DesteteIndividual", "Destete Individual");
 }
+void frmPrincipal::mnuDaProdPeso_Click() { entradaDatos::abrir(frmDatos::Instancia(), "Peso", "Peso", "Ganancia de peso"); }
+void frmPrincipal::mnuDaSaludPrev_Click() { entradaDatos::abrirConControlador(frmDatos::Instancia(), 10, "Preventiva", "Preventiva"); }
+void frmPrincipal::mnuDaSaludCur_Click() { entradaDatos::abrirConControlador(frmDatos::Instancia(), 11, "Curativa", "Curativa"); }
 void frmPrincipal::mnuDaProdCondCorp_Click() { abrirEntradaDatos(frmDatos::Instancia(), "CondicionCorporal", "Condición corporal"); }
 void frmPrincipal::mnuDaProdDest_Click() { abrirEntradaDatos(frmDatos::Instancia(), "Destetes", "Destetes"); }
 void frmPrincipal::mnuDaSaludMast_Click() { abrirEntradaDatos(frmDatos::Instancia(), "Mastitis", "Prueba mastitis"); }

@@ -6,6 +6,7 @@
 #include "data/Trampa.h"
 #include "listings/CorridaListado.h"
 #include "listings/EscritoresListado.h"
+#include "shell/ClicListado.h"
 
 #include <QHash>
 
@@ -38,6 +39,8 @@ const QHash<int, QString>& directos()
 }
 
 const QString kOrdinales = QStringLiteral("GenerarOrdinalReceptoras");
+// The milk market's own filter window, which builds its work table and shows listing 44.
+const QString kFiltroLeche = QStringLiteral("frmFiltroLeche");
 
 } // namespace
 
@@ -50,6 +53,8 @@ std::optional<bool> frmPrincipal::listadoDisponible(const QByteArray& manejador,
             return EscritoresListado::existeProcedimiento(directos().value(argumento));
         return basListados::ListadoDisponible(argumento);
     }
+    if (manejador == "mnuLiMerLeche_Click")
+        return EscritoresListado::existeProcedimiento(kFiltroLeche) && basListados::ListadoDisponible(44);
     if (manejador == "mnuLiOPUTransferencias_Click" || manejador == "mnuLiOPUDenuncio_Click")
         return EscritoresListado::existeProcedimiento(kOrdinales) && basListados::ListadoDisponible(argumento);
     for (const char* m : kFamilia)
@@ -117,4 +122,16 @@ void frmPrincipal::mnuLiOPUDenuncio_Click(short& Index)
     Trampa t(QStringLiteral("mnuLiOPUDenuncio_Click"), QStringLiteral("frmPrincipal"));
     t.paso(1, [] { EscritoresListado::llamarProcedimiento(kOrdinales); });
     t.paso(2, [&] { basListados::PasosListados(Index); });
+}
+
+void frmPrincipal::mnuLiMerLeche_Click(short&)
+{
+    Trampa t(QStringLiteral("mnuLiMerLeche_Click"), QStringLiteral("frmPrincipal"));
+    t.paso(1, [] { EscritoresListado::llamarProcedimiento(kFiltroLeche); });
+}
+
+void frmPrincipal::m_docHTML_onclick(const web::Elemento& origen)
+{
+    Trampa t(QStringLiteral("m_docHTML_onclick"), QStringLiteral("frmPrincipal"));
+    t.paso(1, [&] { ClicListado::atender(ClicListado::leer(origen)); });
 }

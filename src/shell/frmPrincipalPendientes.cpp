@@ -15,9 +15,6 @@
     X(mnuDaEntradasLote_Click) \
     X(mnuDaGrupos_Click) \
     X(mnuEntradaMultiple_Click) \
-    X(mnuDaProdPeso_Click) \
-    X(mnuDaSaludPrev_Click) \
-    X(mnuDaSaludCur_Click) \
     X(mnuDaMercado_Click) \
     X(mnuDaEconomiaIngresos_Click) \
     X(mnuDaEconomiaEgresos_Click) \
@@ -132,7 +129,6 @@
     X(SeleccionarPantallaTablet)
 
 #define PENDIENTES_CON_INDICE(X) \
-    X(mnuLiMerLeche_Click) \
     X(mnuLiEcon_Click) \
     X(mnuLiCont_Click) \
     X(mnuLiKar_Click) \

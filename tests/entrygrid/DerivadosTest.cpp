@@ -194,7 +194,7 @@ TEST_F(Derivados, ElDesteteIndividualCierraLaCamadaDeLaMadreUnaSolaVez)
         << "the whole litter with the piglets still being raised, once";
     // The animals saved with the rows do not turn this tab into a farrowing grid when it is laid
     // out again.
-    EXPECT_TRUE(gRegistroGrabado);
+    EXPECT_FALSE(gRegistroGrabado);
     ventana().tabDatos_Click();
     EXPECT_EQ(grilla().ColumnsCount(), 3);
     EXPECT_EQ(grilla().Columns(2).Caption(), "Peso");

@@ -7,13 +7,24 @@
 #include "FincaPrueba.h"
 
 #include "entrygrid/frmDatos.h"
+#include "lots/IGrid.h"
 
 #include <QDate>
+#include <QList>
 #include <memory>
 
 namespace grid {
 class DataGrid;
 }
+
+// A controller that notes the window it is handed.
+class ControladorPrueba : public IGrid {
+public:
+    void setContext(QWidget* v) override { contextos << v; }
+    void setGrid(QWidget*) override {}
+    void SetEditability(int) override {}
+    QList<QWidget*> contextos;
+};
 
 class FincaGrilla : public FincaPrueba {
 protected:

@@ -105,7 +105,8 @@ TEST_F(Rechazos, CaloresYServicios)
 {
     const int tito = macho("Tito");
     probar({
-        {"hembra sin fecha", "Calores", [&] { hembra("Luna"); }, {}, elige(1, "Luna"), "Debe capturar la fecha."},
+        // A row begun in the date column by a key other than the space takes no date of its own.
+        {"hembra sin fecha", "Calores", [&] { hembra("Luna"); }, {escribe(0, "")}, elige(1, "Luna"), "Debe capturar la fecha."},
         {"un evento al día", "Calores", [&] { calor(hembra("Ana"), D); }, {escribe(0, "{D}")}, elige(1, "Ana"),
          "Ya existe un evento registrado en esta fecha."},
         {"servicio de hace menos de 18 días", "Calores", [&] { servicio(hembra("Bea"), D.addDays(-10), tito); },

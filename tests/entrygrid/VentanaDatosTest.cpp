@@ -34,15 +34,6 @@ protected:
     const QDate D = haceDias(10);
 };
 
-// A controller that notes the window it is handed.
-class ControladorPrueba : public IGrid {
-public:
-    void setContext(QWidget* v) override { contextos << v; }
-    void setGrid(QWidget*) override {}
-    void SetEditability(int) override {}
-    QList<QWidget*> contextos;
-};
-
 TEST_F(VentanaDatos, CerrarConUnaFilaAMedias)
 {
     frmDatos& f = abrir("Calores");

@@ -81,7 +81,7 @@ const Caso kCasos[] = {
     {67, {"Información Cerdas en Lactancia", "ListVigenteCerdasLactancia", "vw_ListVigenteCerdasLactancia"}, {"Información Cerdas en Lactancia", "ListVigenteCerdasLactancia", "vw_ListVigenteCerdasLactancia"}},
     {68, {"Información Atetes en el Período", "ListAtetesPeriodo", "vw_ListAtetes"}, {"Información Atetes en el Período", "ListAtetesPeriodo", "vw_ListAtetes"}},
     {77, {"Información Lluvias", "ListLluvias", "vw_ListLluvias"}, {"Información Lluvias", "ListLluvias", "vw_ListLluvias"}},
-    {79, {"Inventario por Potrero", "ListInventario", "vw_ListInventarioVisible"}, {"Inventario Lotes Cría", "ListInventario", "vw_ListInventarioLote"}},
+    {79, {"Inventario por Potrero", "ListInventario", "vw_ListInventarioVisible"}, {"Inventario Lotes Cría", "ListInventarioLote", "vw_ListInventarioLote"}},
     {80, {"Inventario con N° de Registro", "ListInventarioRegistro", "vw_ListInventarioRegistro"}, {"Inventario con N° de Registro", "ListInventarioRegistro", "vw_ListInventarioRegistro"}},
     {81, {"Inventario de Animales con Genealogía", "ListInventarioGenealogia", "vw_InventarioGenealogia"}, {"Inventario de Animales con Genealogía", "ListInventarioGenealogia", "vw_InventarioGenealogia"}},
     {82, {"Inventario de Descendientes", "ListInventarioDescendientes", "vw_InventarioDescendientes"}, {"Inventario de Descendientes", "ListInventarioDescendientes", "vw_InventarioDescendientes"}},

@@ -7,11 +7,11 @@
 TEST_F(MotorPrueba, DiccionarioDeTiposDeColumna)
 {
     const auto& dic = gPersonalizado().DicCamposTipo();
-    EXPECT_EQ(dic.size(), 567);
+    EXPECT_EQ(dic.size(), 576);
     QMap<int, int> porTipo;
     for (auto it = dic.begin(); it != dic.end(); ++it)
         ++porTipo[it.value()];
-    EXPECT_EQ(porTipo, (QMap<int, int>{{1, 14}, {3, 23}, {4, 62}, {5, 24}, {7, 201}, {8, 118}, {10, 125}}));
+    EXPECT_EQ(porTipo, (QMap<int, int>{{1, 14}, {3, 23}, {4, 70}, {5, 24}, {7, 202}, {8, 118}, {10, 125}}));
 
     // Names the kind of which a total depends on, near-alike names among them.
     const std::vector<std::pair<const char*, short>> casos = {
@@ -59,7 +59,7 @@ TEST_F(MotorPrueba, DiccionarioDeTiposDeColumna)
 
     // Filling again changes nothing; every object holds its own equal table.
     gPersonalizado().LlenarDicTipoCampo();
-    EXPECT_EQ(gPersonalizado().DicCamposTipo().size(), 567);
+    EXPECT_EQ(gPersonalizado().DicCamposTipo().size(), 576);
     CPersonalizado otro;
     EXPECT_EQ(otro.DicCamposTipo(), gPersonalizado().DicCamposTipo());
     EXPECT_NE(&otro.DicCamposTipo(), &gPersonalizado().DicCamposTipo());

@@ -322,9 +322,9 @@ TEST_P(DespachoComandosTest, UnClicEnLaCintaLlegaAlDespacho)
 TEST_P(DespachoComandosTest, SoloLosComandosConSuTrabajoEstanDisponibles)
 {
     iniciar(GetParam());
-    for (int id : {521, 808, 936, 1451, 531})
+    for (int id : {521, 936, 1451, 531})
         EXPECT_FALSE(barra().command(id)->isAvailable()) << id;
-    for (int id : {2890, 2898, 32883, 1444, 1445, 1401, 802, 520, 400, 401, 402, 412, 701, 500, 1446, 1447})
+    for (int id : {808, 2890, 2898, 32883, 1444, 1445, 1401, 802, 520, 400, 401, 402, 412, 701, 500, 1446, 1447})
         EXPECT_TRUE(barra().command(id)->isAvailable()) << id;
     // An unavailable command stays disabled when the state enables it.
     ventana().EstadoMenus("Normal");

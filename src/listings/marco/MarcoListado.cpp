@@ -7,6 +7,7 @@
 #include "listings/VariablesListado.h"
 #include "listings/basListados.h"
 #include "listings/personalizado/LecturasTexto.h"
+#include "platform/core/Fecha.h"
 #include "platform/db/BaseDatosDAO.h"
 
 #include <algorithm>
@@ -72,8 +73,10 @@ void linea(const QString& texto)
     ArchivoListado::escribir(texto);
 }
 
-QString celda(const Variant& valor, bool nuloConEspacio)
+QString celda(const Variant& valor, bool nuloConEspacio, bool espacioTrasValor)
 {
+    if (espacioTrasValor)
+        return "<TD><NOBR>" + (valor.sinValor() ? QString() : basListados::TextoDato(valor.toString())) + "&nbsp;</NOBR></TD>";
     if (valor.sinValor())
         return nuloConEspacio ? QStringLiteral("<TD>&nbsp;</TD>") : QStringLiteral("<TD><NOBR></NOBR></TD>");
     return "<TD><NOBR>" + basListados::TextoDato(valor.toString()) + "</NOBR></TD>";
@@ -102,6 +105,19 @@ QString clave12(const Variant& clave)
     return basListados::TextoDato(texto.rightJustified(12, QLatin1Char('0')));
 }
 
+std::function<QString(const std::vector<Variant>& fila)> sufijoDia(size_t columna)
+{
+    return [columna](const std::vector<Variant>& fila) {
+        if (columna >= fila.size() || fila[columna].sinValor())
+            return QString();
+        QString digitos;
+        for (const QChar c : fila[columna].toString().left(10))
+            if (c.isDigit())
+                digitos += c;
+        return digitos.isEmpty() ? QString() : "_" + digitos;
+    };
+}
+
 void escribir(const Pagina& p)
 {
     Trampa t(p.procedimiento, Objeto);
@@ -112,7 +128,8 @@ void escribir(const Pagina& p)
     if (!paso([] { ArchivoListado::abrir(); }))
         return;
     t.setPaso(2);
-    if (!escribe(basListados::Encabezado(basListados::FechaActualizacion(), p.periodo ? 1 : 0).chopped(2)))
+    if (!escribe(basListados::Encabezado(p.actualizacion ? p.actualizacion() : basListados::FechaActualizacion(),
+                                                p.periodo ? 1 : 0).chopped(2)))
         return;
     t.setPaso(3);
     if (!escribe("<H2>" + p.titulo + "</H2>"))
@@ -121,6 +138,9 @@ void escribir(const Pagina& p)
     int limite = 54;
     if (!paso([&] { limite = filasPorPagina(); }))
         return;
+    for (const QString& nota : p.notas)
+        if (!escribe(nota))
+            return;
     t.setPaso(5);
     db::Resultado filas;
     if (!paso([&] { filas = gBaseDatos->conexion()->consultar(p.consulta, p.valores); }))
@@ -148,32 +168,34 @@ void escribir(const Pagina& p)
         return true;
     };
 
+    // A row's lines are written in one go: the page holds the same lines, and a big listing
+    // does not pay a write for every cell.
+    const QString finLinea = QStringLiteral("\r\n");
+    const QString atributosFila = basListados::AtributosFilaHtml();
     auto filaDatos = [&](size_t f) {
         const auto& fila = filas.filas[f];
-        QString apertura = QStringLiteral("<TR>");
+        const auto clave = [&](const Variant& v) {
+            return p.claveTalCual ? basListados::TextoDato(v.sinValor() ? QString() : v.toString()) : clave12(v);
+        };
+        QString texto = QStringLiteral("<TR>");
         if (!p.prefijoId.isEmpty()) {
             const QString sufijo = p.sufijoId ? p.sufijoId(fila) : QString();
-            apertura = "<TR id='" + p.prefijoId + clave12(fila.empty() ? Variant() : fila[0]) + sufijo + "'"
-                       + basListados::AtributosFilaHtml() + ">";
+            texto = "<TR id='" + p.prefijoId + clave(fila.empty() ? Variant() : fila[0]) + sufijo + "'" + atributosFila + ">";
         }
-        if (!escribe(apertura))
-            return false;
         if (p.celdas) {
             QStringList celdas;
             if (!paso([&] { celdas = p.celdas(filas, f); }))
                 return false;
             for (const QString& c : celdas)
-                if (!escribe(c))
-                    return false;
+                texto += finLinea + c;
         } else {
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;
-                if (!escribe(celda(fila[c], p.nuloConEspacio)))
-                    return false;
+                texto += finLinea + celda(fila[c], p.nuloConEspacio, p.espacioTrasValor);
             }
         }
-        return escribe(QStringLiteral("</TR>"));
+        return escribe(texto + finLinea + QStringLiteral("</TR>"));
     };
 
     t.setPaso(7);
@@ -181,16 +203,19 @@ void escribir(const Pagina& p)
     int contador = p.margen;
     size_t f = 0;
     while (f < filas.filas.size()) {
-        if (!escribe("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
-                     + QString::number(tabla++) + "'>"))
+        const QString id = p.idTablas ? " id='tablaDatos" + QString::number(tabla) + "'" : QString();
+        ++tabla;
+        const QString inicio = p.plana ? QStringLiteral("<TABLE border='1' cellspacing='0' width='90%'>")
+                                       : "<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'" + id + ">";
+        if (!escribe(inicio))
             return;
-        if (!escribe(QStringLiteral("<THEAD>")))
+        if (!p.plana && !escribe(QStringLiteral("<THEAD>")))
             return;
         for (const auto& fila : p.encabezado) {
             if (!escribe(QStringLiteral("<TR>")) || !filaEncabezado(fila) || !escribe(QStringLiteral("</TR>")))
                 return;
         }
-        if (!escribe(QStringLiteral("</THEAD>")) || !escribe(QStringLiteral("<TBODY>")))
+        if (!p.plana && (!escribe(QStringLiteral("</THEAD>")) || !escribe(QStringLiteral("<TBODY>"))))
             return;
         while (f < filas.filas.size() && contador < limite) {
             if (!filaDatos(f))
@@ -198,7 +223,7 @@ void escribir(const Pagina& p)
             ++contador;
             ++f;
         }
-        if (!escribe(QStringLiteral("</TBODY>")) || !escribe(QStringLiteral("</TABLE>")))
+        if ((!p.plana && !escribe(QStringLiteral("</TBODY>"))) || !escribe(QStringLiteral("</TABLE>")))
             return;
         if (f < filas.filas.size()) {
             contador = 0;

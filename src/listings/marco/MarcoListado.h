@@ -14,6 +14,7 @@
 
 #include "platform/db/Conexion.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,6 +50,9 @@ struct Pagina {
     QString procedimiento;
     // The page heading, written inside "<H2>".
     QString titulo;
+    // Lines written under the heading once the rows per page are known, on an empty page too
+    // (a note on what the listing holds).
+    QStringList notas;
     // The head shows the listing period; false: the projection date.
     bool periodo = true;
     // Rows counted as already used on the first page, where the head stands.
@@ -60,10 +64,12 @@ struct Pagina {
     std::vector<std::vector<Celda>> encabezado;
     // The header rows of the totals table; none: the page has no totals block.
     std::vector<std::vector<Celda>> totales;
-    // The width of the totals' corner cell.
-    QString anchoEsquina = QStringLiteral("5%");
+    // The width of the totals' corner cell, in percent.
+    QString anchoEsquina = QStringLiteral("5");
     // The row id's prefix before the twelve digits of the key; empty: rows without id.
     QString prefijoId = QStringLiteral("Animal");
+    // False: the data tables carry no "tablaDatos" id (a totals click then charts nothing).
+    bool idTablas = true;
     // Text after the twelve digits, for listings where one key has several rows.
     std::function<QString(const std::vector<Variant>& fila)> sufijoId;
     // The cells of a row in place of the usual ones ("<TD><NOBR>" text "</NOBR></TD>" for each
@@ -72,6 +78,15 @@ struct Pagina {
     std::function<QStringList(const db::Resultado& filas, size_t fila)> celdas;
     // A null cell as "&nbsp;" rather than empty.
     bool nuloConEspacio = false;
+    // A non-breaking space after every value (a null cell holds only that space).
+    bool espacioTrasValor = false;
+    // Data tables in the plain form: no class, no id, no THEAD and TBODY (pages whose header
+    // does not sort and whose totals do not chart).
+    bool plana = false;
+    // The update date the head shows; by default when the farm file was last changed.
+    std::function<QDateTime()> actualizacion;
+    // The key of the row id written as it stands rather than as twelve digits.
+    bool claveTalCual = false;
     // Blocks written between the data tables and the totals (with `linea`).
     std::function<void()> antesDeTotales;
 };
@@ -84,7 +99,7 @@ void escribir(const Pagina& pagina);
 void linea(const QString& texto);
 
 // The usual cell of a value: "<TD><NOBR>" + the escaped text + "</NOBR></TD>".
-QString celda(const Variant& valor, bool nuloConEspacio = false);
+QString celda(const Variant& valor, bool nuloConEspacio = false, bool espacioTrasValor = false);
 
 // Rows per printed page: the farm parameter "FilasPorListado" read as the leading number of its
 // text, halves to even; 54 when it is missing or below 1, at most 32767.
@@ -92,5 +107,10 @@ int filasPorPagina();
 
 // The key as the twelve digits of a row id.
 QString clave12(const Variant& clave);
+
+// A row id's suffix for listings where a key has a row per event: "_" and the digits of the
+// event's day (yyyyMMdd) from the row's cell `columna`, so that ids stay unique; the key's twelve
+// digits still lead the id.
+std::function<QString(const std::vector<Variant>& fila)> sufijoDia(size_t columna);
 
 } // namespace marco

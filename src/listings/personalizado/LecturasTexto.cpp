@@ -125,6 +125,23 @@ std::optional<QDateTime> fecha(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return std::nullopt;
+    // The day form the listing views write ("2024-06-30"), read without the general parser: the
+    // totals read every date of a column.
+    if (t.size() == 10 && t[4] == QLatin1Char('-') && t[7] == QLatin1Char('-')) {
+        int partes[3] = {0, 0, 0};
+        bool cifras = true;
+        for (int i = 0, parte = 0; i < 10 && cifras; ++i) {
+            if (i == 4 || i == 7) {
+                ++parte;
+                continue;
+            }
+            cifras = t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9');
+            partes[parte] = partes[parte] * 10 + (t[i].unicode() - '0');
+        }
+        const QDate d(partes[0], partes[1], partes[2]);
+        if (cifras && d.isValid())
+            return Fecha::crear(d);
+    }
     QDateTime f = formaCanonica(t) ? Fecha::desdeTexto(QLatin1String(t.toLatin1())) : Fecha::desdeTexto(t);
     if (f.isValid())
         return f;

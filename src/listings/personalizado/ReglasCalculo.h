@@ -34,6 +34,10 @@ struct PasadaCalculo {
     // The mean litres a day of each animal's latest lactation, measured by the first milk-mean
     // column that reaches the animal.
     QHash<int32_t, QString> lecheDiaria;
+    // Each animal's category at the projection date and breed, worked out once per pass: an
+    // animal moved or weighed several times has several rows.
+    QHash<int32_t, QString> categorias;
+    QHash<int32_t, QString> razas;
 };
 
 using ReglaColumna = std::function<void(PasadaCalculo& pasada, const QString& columna)>;

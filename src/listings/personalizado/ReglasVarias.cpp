@@ -5,6 +5,7 @@
 // and sows.
 #include "animals/CAnimal.h"
 #include "animals/CAnimalRaza.h"
+#include "animals/CCategoriaAnimal.h"
 #include "events/CCondicionCorporal.h"
 #include "events/CReproduccion.h"
 #include "events/CSecado.h"
@@ -27,15 +28,31 @@ namespace {
 
 std::optional<Variant> categoria(FilaCalculo& f)
 {
+    PasadaCalculo& p = f.pasada;
     const int32_t id = f.animal();
-    const auto fila =
-        f.pasada.conexion.consultar(QStringLiteral("SELECT Sexo, Nacimiento FROM Animales WHERE IDAnimal = ?"), {id});
-    if (fila.filas.empty() || fila.filas[0][0].esNull() || fila.filas[0][1].esNull())
-        return Variant(QStringLiteral("  -"));
-    auto animal = CAnimal::Predeterminado().BuscarAnimalCorto(id, false);
-    if (!animal)
-        return Variant(QStringLiteral("  -"));
-    return Variant(animal->CategoriaAnimal(f.pasada.proyeccion));
+    if (const auto it = p.categorias.constFind(id); it != p.categorias.constEnd())
+        return Variant(*it);
+    const auto fila = p.conexion.consultar(QStringLiteral("SELECT Sexo, Nacimiento FROM Animales WHERE IDAnimal = ?"), {id});
+    QString nombre = QStringLiteral("  -");
+    if (!fila.filas.empty() && !fila.filas[0][0].esNull() && !fila.filas[0][1].esNull()) {
+        // The category reads what it needs of the animal itself: its id and sex are enough.
+        CCategoriaAnimal c;
+        c.IDAnimal = id;
+        c.Sexo = fila.filas[0][0].toBool() ? -1 : 0;
+        nombre = c.CalculaNombreCategoria(p.proyeccion);
+    }
+    p.categorias.insert(id, nombre);
+    return Variant(nombre);
+}
+
+std::optional<Variant> raza(FilaCalculo& f)
+{
+    PasadaCalculo& p = f.pasada;
+    const int32_t id = f.animal();
+    auto it = p.razas.constFind(id);
+    if (it == p.razas.constEnd())
+        it = p.razas.insert(id, CAnimalRaza().RazaAnimal(id));
+    return Variant(*it);
 }
 
 // The mean litres a day of the animal's latest lactation up to the projection date ("-" without
@@ -198,9 +215,7 @@ void registrarVarias(Registro& r)
             return CalculosPorAnimal::razas(p, animales, deQuien);
         };
     };
-    r.insert(QStringLiteral("Raza"), porAnimal(razas(CalculosPorAnimal::DeQuien::Animal), [](FilaCalculo& f) -> std::optional<Variant> {
-                 return Variant(CAnimalRaza().RazaAnimal(f.animal()));
-             }));
+    r.insert(QStringLiteral("Raza"), porAnimal(razas(CalculosPorAnimal::DeQuien::Animal), raza));
     r.insert(QStringLiteral("Raza padre"), porAnimal(razas(CalculosPorAnimal::DeQuien::Padre), [](FilaCalculo& f) -> std::optional<Variant> {
                  return Variant(CAnimalRaza().RazaPadre(f.animal()));
              }));

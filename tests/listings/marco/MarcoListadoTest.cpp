@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
@@ -178,6 +179,23 @@ TEST_F(MarcoListadoTest, UnListadoVacioLoDiceSinTablasNiTotales)
     EXPECT_TRUE(LecturaPagina(bytes()).errores().isEmpty());
 }
 
+TEST_F(MarcoListadoTest, LaNotaBajoElTituloVaConDatosYSinEllos)
+{
+    marco::Pagina p = pagina();
+    p.notas = {QStringLiteral("<P>NOTA: solo las cerdas.</P>")};
+    for (int n : {0, 1}) {
+        SCOPED_TRACE(n);
+        animales(n);
+        marco::escribir(p);
+        const QString texto = QString::fromLatin1(bytes());
+        const auto titulo = texto.indexOf("<H2>Listado de prueba</H2>");
+        const auto nota = texto.indexOf("<P>NOTA: solo las cerdas.</P>");
+        const auto cuerpo = texto.indexOf(n ? "tablaDatos1" : "No hay datos");
+        EXPECT_TRUE(titulo >= 0 && titulo < nota && nota < cuerpo) << titulo << ' ' << nota << ' ' << cuerpo;
+        EXPECT_EQ(texto.count("NOTA:"), 1);
+    }
+}
+
 TEST_F(MarcoListadoTest, DosFilasDeEncabezadoConGrupoYSufijoDeFila)
 {
     animales(2);
@@ -191,6 +209,46 @@ TEST_F(MarcoListadoTest, DosFilasDeEncabezadoConGrupoYSufijoDeFila)
     EXPECT_TRUE(LecturaPagina(bytes()).tablas().at("tablaDatos1").contains("Animal00000000000220260301 | A2 | 20"));
 }
 
+// The plain form: tables without class, id, THEAD and TBODY on every page, the key as it stands.
+TEST_F(MarcoListadoTest, LaFormaSimpleSinIdsDeTablaConLaClaveTalCual)
+{
+    filasPorPagina("15");
+    animales(5);
+    conexion()->ejecutar("UPDATE Personalizado SET Animal = '57' WHERE Animal = '5'");
+    auto p = pagina();
+    p.plana = true;
+    p.prefijoId = QStringLiteral("IDSocio");
+    p.claveTalCual = true;
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_EQ(texto.count("<TABLE border='1' cellspacing='0' width='90%'>"), 3) << "two data tables (2 and 3 rows) and the totals";
+    EXPECT_FALSE(texto.contains("THEAD") || texto.contains("TBODY") || texto.contains("tablaDatos"));
+    EXPECT_EQ(texto.count("ID Animal</TH>"), 3) << "every table repeats its header";
+    EXPECT_TRUE(texto.contains("<TR id='IDSocio57'"));
+    const LecturaPagina l(bytes());
+    EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
+}
+
+// A value followed by a non-breaking space, a null holding only the space; the head's update
+// date given by the writer; a day suffix that keeps the ids of one key's events apart.
+TEST_F(MarcoListadoTest, EspacioTrasElValorFechaDelEncabezadoYSufijoDelDia)
+{
+    animales(2);
+    conexion()->ejecutar("UPDATE Personalizado SET Peso = NULL, NombreAlterno = NULL WHERE Animal = '2'");
+    conexion()->ejecutar("UPDATE Personalizado SET NombreAlterno = '2024-03-01 10:00:00' WHERE Animal = '1'");
+    auto p = pagina();
+    p.espacioTrasValor = true;
+    p.actualizacion = [] { return QDateTime(QDate(2031, 2, 3), QTime(4, 5)); };
+    p.sufijoId = marco::sufijoDia(2);
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_TRUE(texto.contains("<TD><NOBR>10&nbsp;</NOBR></TD>"));
+    EXPECT_TRUE(texto.contains("<TD><NOBR>&nbsp;</NOBR></TD>"));
+    EXPECT_TRUE(texto.contains("<TR id='Animal000000000001_20240301'"));
+    EXPECT_TRUE(texto.contains("<TR id='Animal000000000002'")) << "no day: no suffix";
+    EXPECT_TRUE(texto.contains(QLocale().toString(QDate(2031, 2, 3), "dd-MMM-yyyy"))) << "the writer's update date";
+}
+
 TEST_F(MarcoListadoTest, UnArchivoQueNoSePuedeEscribirVaAlManejadorYElSiguienteSaleBien)
 {
     animales(1);
@@ -201,6 +259,29 @@ TEST_F(MarcoListadoTest, UnArchivoQueNoSePuedeEscribirVaAlManejadorYElSiguienteS
     QDir(fs::AppPaths::enCarpetaPrograma("Informe.htm")).removeRecursively();
     marco::escribir(pagina());
     EXPECT_EQ(tablas(), std::vector<int>{1});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(MarcoListadoTest, LasClavesSinCerosLasTablasSinIdYLaFechaDeHoySonDelListado)
+{
+    animales(42);
+    marco::Pagina p = pagina();
+    p.claveTalCual = true;
+    p.idTablas = false;
+    p.actualizacion = [] { return QDateTime::currentDateTime(); };
+    p.anchoEsquina = QStringLiteral("8");
+    marco::escribir(p);
+    const QString texto = QString::fromLatin1(bytes());
+    EXPECT_TRUE(texto.contains("<TR id='Animal7'")) << "the key as it stands";
+    EXPECT_FALSE(texto.contains("<TR id='Animal000"));
+    EXPECT_FALSE(texto.contains("tablaDatos")) << "tables without ids";
+    EXPECT_EQ(texto.count("class='tablaListado'"), 2) << "paged as usual";
+    EXPECT_TRUE(texto.contains("<TH width='8%'>&nbsp;</TH>")) << "the corner's width in percent";
+    const QStringList cabeza = LecturaPagina(bytes()).tablaCon("Fecha de actualización :");
+    EXPECT_TRUE(cabeza.join('\n').contains(QLocale().toString(QDate::currentDate(), "dd-MMM-yyyy")));
 }
 
 } // namespace
