@@ -186,6 +186,21 @@ TEST_F(PorAnimalPrueba, UnaCeldaYaCalculadaOUnaClaveQueNoEsNumeroNoSeTocan)
         EXPECT_EQ(r[1][c], "Calculado");
 }
 
+TEST_F(PorAnimalPrueba, LaRazaDelSementalDeCadaFila)
+{
+    // The boar named in each row's "Toro" cell, the same boars on many rows: each row shows its
+    // own boar's breed; a name no animal bears has none.
+    conexion()->ejecutarScript("CREATE TABLE Personalizado (Animal TEXT, Toro TEXT, RazaSemental TEXT)");
+    const QStringList toros = {"Verraco", "Reproductor", "Verraco", "Nadie"};
+    for (int i = 0; i < 40; ++i)
+        conexion()->ejecutar("INSERT INTO Personalizado VALUES ('106', ?, 'Calculado')", {toros[i % 4]});
+    gPersonalizado().Calcular("Personalizado");
+    const auto r = filas("Personalizado", "Toro, RazaSemental");
+    ASSERT_EQ(r.size(), 40u);
+    for (size_t i = 0; i < r.size(); ++i)
+        EXPECT_EQ(r[i][1], r[i][0] == "Verraco" ? "100DU" : "-") << "fila " << i + 1;
+}
+
 TEST_F(PorAnimalPrueba, ElCachePaginasVuelveASuTamano)
 {
     conexion()->ejecutar("PRAGMA cache_size = -3000");
