@@ -37,12 +37,29 @@ void prepararFinca()
     c->cerrar();
 }
 
-void GeneraTablaCategorias(benchmark::State& state)
+// Runs a hand-written script with the raw SQLCipher calls on the farm copy, timed.
+void correrCrudo(benchmark::State& state, const char* sql)
+{
+    prepararFinca();
+    sqlite3* db = banco::conexionCruda();
+    for (auto _ : state)
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            state.SkipWithError(sqlite3_errmsg(db));
+    sqlite3_close(db);
+}
+
+// Builds the work table of a view with the engine, timed.
+void construir(benchmark::State& state, const QString& vista)
 {
     prepararFinca();
     banco::abrirComoFinca();
     for (auto _ : state)
-        gPersonalizado().GeneraTabla(QStringLiteral("vw_BancoCategorias"));
+        gPersonalizado().GeneraTabla(vista);
+}
+
+void GeneraTablaCategorias(benchmark::State& state)
+{
+    construir(state, QStringLiteral("vw_BancoCategorias"));
     state.counters["filas"] =
         static_cast<double>(gBaseDatos->conexion()->valorEscalar("SELECT count(*) FROM Personalizado").toLong());
     ConexionFinca::cerrar();
@@ -90,22 +107,14 @@ FROM d ORDER BY d.IDAnimal;
 
 void SQLManualCategorias(benchmark::State& state)
 {
-    prepararFinca();
-    sqlite3* db = banco::conexionCruda();
-    for (auto _ : state)
-        if (sqlite3_exec(db, Manual, nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_close(db);
+    correrCrudo(state, Manual);
 }
 
 // A column computed row by row (the abortions of each animal up to the projection date) over
 // every animal: the row road and its writing back of the cells.
 void GeneraTablaAbortos(benchmark::State& state)
 {
-    prepararFinca();
-    banco::abrirComoFinca();
-    for (auto _ : state)
-        gPersonalizado().GeneraTabla(QStringLiteral("vw_BancoAbortos"));
+    construir(state, QStringLiteral("vw_BancoAbortos"));
     // The cells that differ from the hand-written ones (run before this one).
     auto c = gBaseDatos->conexion();
     if (c->existeTabla(QStringLiteral("ManualAbortos")))
@@ -128,12 +137,7 @@ FROM Animales a;
 
 void SQLManualAbortos(benchmark::State& state)
 {
-    prepararFinca();
-    sqlite3* db = banco::conexionCruda();
-    for (auto _ : state)
-        if (sqlite3_exec(db, ManualAbortos, nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_close(db);
+    correrCrudo(state, ManualAbortos);
 }
 
 // The totals of the work table of every animal (built once, before the timing).
@@ -170,12 +174,7 @@ FROM Personalizado;
 
 void SQLManualTotales(benchmark::State& state)
 {
-    prepararFinca();
-    sqlite3* db = banco::conexionCruda();
-    for (auto _ : state)
-        if (sqlite3_exec(db, TotalesManual, nullptr, nullptr, nullptr) != SQLITE_OK)
-            state.SkipWithError(sqlite3_errmsg(db));
-    sqlite3_close(db);
+    correrCrudo(state, TotalesManual);
 }
 
 // How many cells of the build differ from the hand-written ones, column by column, and the
