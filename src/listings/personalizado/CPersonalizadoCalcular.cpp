@@ -11,6 +11,7 @@
 #include "data/ControlErrores.h"
 #include "data/Trampa.h"
 #include "listings/CFechasListados.h"
+#include "listings/personalizado/CachePaginas.h"
 #include "listings/personalizado/CeldasTrabajo.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/ReglasCalculo.h"
@@ -69,6 +70,7 @@ void CPersonalizado::calcular(const QString& tabla, bool celdasHechas)
     std::shared_ptr<db::Conexion> conexion = m_base ? m_base->conexion() : nullptr;
     if (!conexion)
         return;
+    CachePaginas cache(conexion);
     AccionUsuario accion(conexion);
 
     if (!celdasHechas) {

@@ -11,6 +11,7 @@
 #include "data/ConexionFinca.h"
 #include "data/ControlErrores.h"
 #include "data/Trampa.h"
+#include "listings/personalizado/CachePaginas.h"
 #include "listings/personalizado/CeldasTrabajo.h"
 #include "listings/personalizado/MargenPorEdad.h"
 #include "listings/personalizado/TablasTrabajo.h"
@@ -43,6 +44,7 @@ QString textoDeColumna(const QString& columna, int tipo, bool clave)
 void CPersonalizado::GeneraTabla(const QString& fuente)
 {
     Trampa t(QStringLiteral("GeneraTabla"), ObjetoPersonalizado);
+    CachePaginas cache(m_base ? m_base->conexion() : nullptr);
     // A work table that a failed drop left in place makes the build start over once.
     if (!generaTablaUnaVez(fuente, t, true))
         generaTablaUnaVez(fuente, t, false);

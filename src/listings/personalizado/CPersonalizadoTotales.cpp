@@ -15,7 +15,6 @@
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLocale>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
 
@@ -78,39 +77,144 @@ double diaDe(const QDateTime& f)
     return static_cast<double>(f.date().toJulianDay()) + f.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-// The values of one column: the texts of the cells that hold a value.
-struct Columna {
-    std::vector<std::optional<QString>> celdas;   // none for Null
+// The values of one column, each distinct text held once: the cells in row order as indexes
+// into the distinct texts (Null has none). A text is read as a number or a date once, when a
+// total first asks, however many cells hold it; every total still walks the cells in row order,
+// so that sums and the first of equal values come out as cell by cell.
+class Columna {
+public:
+    static constexpr int Nulo = -1;
 
+    void reservar(size_t filas) { m_celdas.reserve(filas); }
+    // The next cell (Null or Empty hold no value).
+    void agregar(const Variant& celda)
+    {
+        if (celda.sinValor()) {
+            m_celdas.push_back(Nulo);
+            return;
+        }
+        const QString texto = celda.toString();
+        // Neighbouring cells often hold the same text (a sorted listing).
+        int indice = m_ultimo;
+        if (indice == Nulo || m_textos[indice].texto != texto) {
+            auto it = m_indices.constFind(texto);
+            if (it == m_indices.constEnd()) {
+                it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
+                m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+            }
+            indice = *it;
+        }
+        ++m_textos[indice].veces;
+        m_celdas.push_back(indice);
+        m_ultimo = indice;
+    }
+
+    // Each cell that holds a value (neither Null nor the missing-value mark), in row order, as
+    // its distinct text.
     template <typename F>
     void porValor(F&& f) const
     {
-        for (const auto& c : celdas)
-            if (c && *c != QLatin1String("-"))
-                f(*c);
+        for (const int c : m_celdas)
+            if (c != Nulo && !m_textos[c].guion)
+                f(c);
     }
+    const QString& texto(int c) const { return m_textos[c].texto; }
+    qint64 veces(int c) const { return m_textos[c].veces; }
+    const std::vector<int>& celdas() const { return m_celdas; }
+    // How many distinct values the column holds.
+    qint64 distintos() const
+    {
+        qint64 n = 0;
+        for (const auto& t : m_textos)
+            n += t.guion ? 0 : 1;
+        return n;
+    }
+
+    const std::optional<double>& completo(int c) const
+    {
+        auto& t = m_textos[c];
+        if (!t.completo)
+            t.completo = LecturasTexto::numeroCompleto(t.texto);
+        return *t.completo;
+    }
+    double inicial(int c) const
+    {
+        auto& t = m_textos[c];
+        if (!t.inicial)
+            t.inicial = LecturasTexto::numeroInicial(t.texto);
+        return *t.inicial;
+    }
+    const std::optional<QDateTime>& fecha(int c) const
+    {
+        auto& t = m_textos[c];
+        if (!t.fecha)
+            t.fecha = LecturasTexto::fecha(t.texto);
+        return *t.fecha;
+    }
+
     // Every value read by `leer`; a value that does not read stops the total (type mismatch).
     template <typename T, typename Leer>
     std::vector<T> leidos(Leer leer) const
     {
         std::vector<T> v;
-        porValor([&](const QString& s) {
-            const auto x = leer(s);
+        porValor([&](int c) {
+            const auto& x = leer(c);
             if (!x)
                 noEsValor();
             v.push_back(*x);
         });
         return v;
     }
-    std::vector<double> completos() const { return leidos<double>(LecturasTexto::numeroCompleto); }
-    std::vector<QDateTime> fechas() const { return leidos<QDateTime>(LecturasTexto::fecha); }
+    std::vector<double> completos() const { return leidos<double>([this](int c) -> const auto& { return completo(c); }); }
+    // Each date value as a day number with its fraction, in row order.
+    std::vector<double> dias() const
+    {
+        return leidos<double>([this](int c) -> const std::optional<double>& {
+            auto& t = m_textos[c];
+            if (!t.dia)
+                t.dia = fecha(c) ? std::optional<double>(diaDe(*fecha(c))) : std::nullopt;
+            return *t.dia;
+        });
+    }
+    // The text of the latest (or earliest) date value, the first of equal ones in row order; none
+    // without values. A value that is no date stops the total (type mismatch).
+    std::optional<int> fechaExtrema(bool mayor) const
+    {
+        // The distinct texts stand in the order of their first cells: the first of equal dates
+        // among them is the first in row order.
+        std::optional<int> extrema;
+        for (int c = 0; c < static_cast<int>(m_textos.size()); ++c) {
+            if (m_textos[c].guion)
+                continue;
+            if (!fecha(c))
+                noEsValor();
+            if (!extrema || (mayor ? *fecha(*extrema) < *fecha(c) : *fecha(c) < *fecha(*extrema)))
+                extrema = c;
+        }
+        return extrema;
+    }
+
+private:
+    struct Texto {
+        QString texto;
+        bool guion;
+        qint64 veces;
+        std::optional<std::optional<double>> completo;
+        std::optional<double> inicial;
+        std::optional<std::optional<QDateTime>> fecha;
+        std::optional<std::optional<double>> dia;
+    };
+    mutable std::vector<Texto> m_textos;
+    QHash<QString, int> m_indices;
+    std::vector<int> m_celdas;
+    int m_ultimo = Nulo;
 };
 
 Celda cuenta(const Columna& col, Clase clase)
 {
     int64_t n = 0;
-    col.porValor([&](const QString& s) {
-        if (clase == Clase::SiNo || s != QLatin1String("0"))
+    col.porValor([&](int c) {
+        if (clase == Clase::SiNo || col.texto(c) != QLatin1String("0"))
             ++n;
     });
     return {Variant(static_cast<long long>(n)), false};
@@ -120,21 +224,17 @@ Celda cuenta(const Columna& col, Clase clase)
 // with how many rows hold it ("Sí=2,No=1").
 Celda censo(const Columna& col)
 {
-    const std::optional<QString>* primero = nullptr;
-    for (const auto& c : col.celdas)
-        if (c && *c != QLatin1String("-")) {
-            primero = &c;
-            break;
-        }
-    if (!primero)
+    int primero = Columna::Nulo;
+    col.porValor([&](int c) {
+        if (primero == Columna::Nulo)
+            primero = c;
+    });
+    if (primero == Columna::Nulo)
         return {};
-    auto veces = [&](const QString& v) {
-        return std::count_if(col.celdas.begin(), col.celdas.end(), [&](const auto& c) { return c && *c == v; });
-    };
-    QString r = **primero + "=" + QString::number(veces(**primero));
-    for (const auto& c : col.celdas)
-        if (c && *c != **primero) {
-            r += "," + *c + "=" + QString::number(veces(*c));
+    QString r = col.texto(primero) + "=" + QString::number(col.veces(primero));
+    for (const int c : col.celdas())
+        if (c != Columna::Nulo && c != primero) {
+            r += "," + col.texto(c) + "=" + QString::number(col.veces(c));
             break;
         }
     return texto(r);
@@ -144,8 +244,8 @@ Celda censo(const Columna& col)
 std::vector<double> numerosValidos(const Columna& col)
 {
     std::vector<double> v;
-    col.porValor([&](const QString& s) {
-        if (const auto n = LecturasTexto::numeroCompleto(s))
+    col.porValor([&](int c) {
+        if (const auto& n = col.completo(c))
             v.push_back(*n);
     });
     return v;
@@ -154,7 +254,7 @@ std::vector<double> numerosValidos(const Columna& col)
 std::vector<double> numerosIniciales(const Columna& col)
 {
     std::vector<double> v;
-    col.porValor([&](const QString& s) { v.push_back(LecturasTexto::numeroInicial(s)); });
+    col.porValor([&](int c) { v.push_back(col.inicial(c)); });
     return v;
 }
 
@@ -189,12 +289,12 @@ Celda total(int fila, const Columna& col, Clase clase)
             return v.empty() ? Celda{} : numero(suma(v) / static_cast<double>(v.size()), true);
         }
         if (clase == Clase::Fecha) {
-            const auto v = col.fechas();
+            const auto v = col.dias();
             if (v.empty())
                 return {};
             double dias = 0;
-            for (const QDateTime& f : v)
-                dias += diaDe(f);
+            for (const double d : v)
+                dias += d;
             const QDate media = QDate::fromJulianDay(static_cast<qint64>(std::floor(dias / static_cast<double>(v.size()))));
             return texto(textoFecha(QDateTime(media, QTime(0, 0))));
         }
@@ -211,10 +311,10 @@ Celda total(int fila, const Columna& col, Clase clase)
                           clase == Clase::Moneda);
         }
         if (clase == Clase::Fecha) {
-            const auto v = col.fechas();
-            if (v.empty())
+            const auto c = col.fechaExtrema(mayor);
+            if (!c)
                 return {};
-            return texto(textoFecha(mayor ? *std::max_element(v.begin(), v.end()) : *std::min_element(v.begin(), v.end())));
+            return texto(textoFecha(*col.fecha(*c)));
         }
         return {};
     }
@@ -228,9 +328,7 @@ Celda total(int fila, const Columna& col, Clase clase)
         }
         return {};
     default: {
-        QSet<QString> distintos;
-        col.porValor([&](const QString& s) { distintos.insert(s); });
-        return {Variant(static_cast<long long>(distintos.size())), false};
+        return {Variant(static_cast<long long>(col.distintos())), false};
     }
     }
 }
@@ -311,12 +409,14 @@ void CPersonalizado::LlenarTotales(QString campos)
     std::vector<Clase> clases(n);
     std::vector<int> tipos(n);
     for (size_t i = 0; i < n; ++i) {
-        columnas[i].celdas.reserve(datos.filas.size());
-        for (const auto& fila : datos.filas)
-            columnas[i].celdas.push_back(fila[i].sinValor() ? std::nullopt : std::optional<QString>(fila[i].toString()));
+        columnas[i].reservar(datos.filas.size());
         tipos[i] = TipoCampo(datos.columnas[i].nombre);
         clases[i] = claseDeTipo(tipos[i]);
     }
+    // Row after row, so that each row is visited once.
+    for (const auto& fila : datos.filas)
+        for (size_t i = 0; i < n; ++i)
+            columnas[i].agregar(fila[i]);
     datos.filas.clear();
 
     const size_t m = std::min(n, destino.size());

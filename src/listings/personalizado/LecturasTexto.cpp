@@ -100,6 +100,26 @@ std::optional<double> numeroCompleto(const QString& texto)
     return negativo ? -v : v;
 }
 
+namespace {
+
+// Whether a text has the exact shape of the canonical date text, every digit in its place
+// ("2024-01-31 00:00:00"): such a text is read without the general date parser, to the same
+// date.
+bool formaCanonica(const QString& t)
+{
+    static const char Forma[] = "0000-00-00 00:00:00";
+    if (t.size() != 19)
+        return false;
+    for (int i = 0; i < 19; ++i) {
+        const char16_t c = t[i].unicode();
+        if (Forma[i] == '0' ? (c < u'0' || c > u'9') : c != static_cast<char16_t>(Forma[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<QDateTime> fecha(const QString& texto)
 {
     const QString t = texto.trimmed();
@@ -122,7 +142,7 @@ std::optional<QDateTime> fecha(const QString& texto)
         if (cifras && d.isValid())
             return Fecha::crear(d);
     }
-    QDateTime f = Fecha::desdeTexto(t);
+    QDateTime f = formaCanonica(t) ? Fecha::desdeTexto(QLatin1String(t.toLatin1())) : Fecha::desdeTexto(t);
     if (f.isValid())
         return f;
     static const char* const formatos[] = {"yyyy/MM/dd", "d/M/yyyy", "d-M-yyyy", "d/MMM/yyyy", "d-MMM-yyyy",

@@ -1,6 +1,7 @@
 #include "listings/personalizado/ReglaPorFila.h"
 
 #include "data/Trampa.h"
+#include "listings/personalizado/EscrituraCeldas.h"
 #include "listings/personalizado/LecturasTexto.h"
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -50,36 +51,44 @@ ReglaColumna porFila(CalculoCelda calculo)
             indices.insert(r.columnas[i].nombre.toLower(), static_cast<int>(i) - 1);
             nombres << r.columnas[i].nombre;
         }
-        for (const auto& valores : r.filas) {
-            FilaCalculo fila(pasada, nombres, indices, std::vector<Variant>(valores.begin() + 1, valores.end()));
-            const bool sigue = pasada.trampa.paso(0, [&] {
-                try {
-                    if (const auto v = calculo(fila))
-                        fila.escribir(columna, *v);
-                } catch (const ErrorEjecucion& e) {
-                    // A column the table lacks is passed over silently, like a wrong kind of value.
-                    if (e.numero() != NumError::CampoNoEncontrado)
-                        throw;
-                }
-            });
-            if (!fila.escritas().empty()) {
-                QStringList asignaciones;
-                db::Parametros parametros;
+        // The cells the rows write, by column: written together at the end of the column, or
+        // before the pass leaves it early.
+        std::map<int, db::Parametros> escritas;
+        const auto volcar = [&] {
+            for (const auto& [i, pares] : escritas)
+                EscrituraCeldas::escribir(pasada.conexion, pasada.tabla, r.columnas[i + 1].nombre, pares);
+            escritas.clear();
+        };
+        try {
+            for (const auto& valores : r.filas) {
+                FilaCalculo fila(pasada, nombres, indices, std::vector<Variant>(valores.begin() + 1, valores.end()));
+                const bool sigue = pasada.trampa.paso(0, [&] {
+                    try {
+                        if (const auto v = calculo(fila))
+                            fila.escribir(columna, *v);
+                    } catch (const ErrorEjecucion& e) {
+                        // A column the table lacks is passed over silently, like a wrong kind of value.
+                        if (e.numero() != NumError::CampoNoEncontrado)
+                            throw;
+                    }
+                });
                 for (const auto& [i, v] : fila.escritas()) {
-                    asignaciones << tablas::cita(r.columnas[i + 1].nombre) + " = ?";
+                    auto& pares = escritas[i];
+                    pares.push_back(valores[0]);
                     // A cell holds text: a number in its general form, a date in the canonical one.
                     if (v.tipo() == Variant::Tipo::Long || v.tipo() == Variant::Tipo::Double)
-                        parametros.push_back(general(v.toDouble()));
+                        pares.push_back(general(v.toDouble()));
                     else
-                        parametros.push_back(v.tipo() == Variant::Tipo::Date ? Variant(v.toString()) : v);
+                        pares.push_back(v.tipo() == Variant::Tipo::Date ? Variant(v.toString()) : v);
                 }
-                parametros.push_back(valores[0]);
-                pasada.conexion.ejecutar("UPDATE " + tabla + " SET " + asignaciones.join(", ") + " WHERE rowid = ?",
-                                         parametros);
+                if (!sigue)
+                    break;
             }
-            if (!sigue)
-                return;
+        } catch (...) {
+            volcar();
+            throw;
         }
+        volcar();
     };
 }
 

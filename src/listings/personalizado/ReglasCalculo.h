@@ -38,6 +38,9 @@ struct PasadaCalculo {
     // animal moved or weighed several times has several rows.
     QHash<int32_t, QString> categorias;
     QHash<int32_t, QString> razas;
+    // The breed of each boar named in a "Toro" cell, looked up once per pass: a listing of
+    // services names the same few boars on many rows.
+    QHash<QString, QString> razaPorToro;
 };
 
 using ReglaColumna = std::function<void(PasadaCalculo& pasada, const QString& columna)>;

@@ -172,10 +172,13 @@ void registrarServicios(Registro& r)
              }));
     r.insert(QStringLiteral("RazaSemental"), porFila([](FilaCalculo& f) -> std::optional<Variant> {
                  const QString toro = f.texto(QStringLiteral("Toro"));
+                 auto& conocidas = f.pasada.razaPorToro;
+                 if (const auto it = conocidas.constFind(toro); it != conocidas.constEnd())
+                     return Variant(*it);
                  const auto id = primerValor(f.pasada, QStringLiteral("SELECT IDAnimal FROM Animales WHERE Nombre = ? LIMIT 1"),
                                              {toro});
                  const int32_t idToro = id && !id->esNull() ? static_cast<int32_t>(id->toLong()) : 0;
-                 return Variant(RazaListado::texto(f.pasada.conexion, idToro));
+                 return Variant(*conocidas.insert(toro, RazaListado::texto(f.pasada.conexion, idToro)));
              }));
     r.insert(QStringLiteral("ToroUltServicio"), porFila(toroUltServicio));
     r.insert(QStringLiteral("Servicio Posparto Semental"), porFila(servicioPostparto));

@@ -11,7 +11,9 @@
 #include "events/CSecado.h"
 #include "events/DiaEvento.h"
 #include "listings/ProduccionLechera.h"
+#include "listings/personalizado/CalculosPorAnimal.h"
 #include "listings/personalizado/LecturasTexto.h"
+#include "listings/personalizado/ReglaPorAnimal.h"
 #include "listings/personalizado/RegistroReglas.h"
 #include "listings/personalizado/ReglaPorFila.h"
 #include "platform/core/ErrorEjecucion.h"
@@ -206,13 +208,18 @@ void registrarVarias(Registro& r)
     r.insert(QStringLiteral("Columna_para_anotaciones"), porFila([](FilaCalculo&) -> std::optional<Variant> {
                  return Variant(QStringLiteral(".") + QString(28, ' ') + QStringLiteral("."));
              }));
-    r.insert(QStringLiteral("Categoria"), porFila(categoria));
-    r.insert(QStringLiteral("Categoría"), porFila(categoria));
-    r.insert(QStringLiteral("Raza"), porFila(raza));
-    r.insert(QStringLiteral("Raza padre"), porFila([](FilaCalculo& f) -> std::optional<Variant> {
+    r.insert(QStringLiteral("Categoria"), porAnimal(CalculosPorAnimal::categorias, categoria));
+    r.insert(QStringLiteral("Categoría"), porAnimal(CalculosPorAnimal::categorias, categoria));
+    const auto razas = [](CalculosPorAnimal::DeQuien deQuien) {
+        return [deQuien](PasadaCalculo& p, const std::vector<int32_t>& animales) {
+            return CalculosPorAnimal::razas(p, animales, deQuien);
+        };
+    };
+    r.insert(QStringLiteral("Raza"), porAnimal(razas(CalculosPorAnimal::DeQuien::Animal), raza));
+    r.insert(QStringLiteral("Raza padre"), porAnimal(razas(CalculosPorAnimal::DeQuien::Padre), [](FilaCalculo& f) -> std::optional<Variant> {
                  return Variant(CAnimalRaza().RazaPadre(f.animal()));
              }));
-    r.insert(QStringLiteral("Raza madre"), porFila([](FilaCalculo& f) -> std::optional<Variant> {
+    r.insert(QStringLiteral("Raza madre"), porAnimal(razas(CalculosPorAnimal::DeQuien::Madre), [](FilaCalculo& f) -> std::optional<Variant> {
                  return Variant(CAnimalRaza().RazaMadre(f.animal()));
              }));
     r.insert(QStringLiteral("FechaSecado"), porFila([](FilaCalculo& f) -> std::optional<Variant> {
