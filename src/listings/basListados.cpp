@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace basListados {
 
@@ -26,6 +27,15 @@ const QString Objeto = QStringLiteral("basListados");
 
 QString TextoDato(const QString& texto)
 {
+    // Most data texts hold nothing to escape: they are given back as they are, without copying.
+    const auto tal = [](const QChar c) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            return u != '&' && u != '<' && u != '>' && u != '\'' && u != '"';
+        return u >= 0xA0 && u <= 0xFF;
+    };
+    if (std::all_of(texto.cbegin(), texto.cend(), tal))
+        return texto;
     QString r;
     const QString escapado = TextoHTML::escapar(texto);
     r.reserve(escapado.size());
