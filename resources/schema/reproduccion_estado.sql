@@ -31,6 +31,12 @@
 --
 -- The animals leave through their exit date; the listings find the ones present through it.
 CREATE INDEX IF NOT EXISTS Animales_Fechadesalida ON Animales (Fechadesalida);
+-- A female's farrowings, weanings and services are read by day within her own: the latest
+-- farrowing, the first weaning after it and the services of the cycle come from the index alone
+-- or from the few rows of the range, not from every row of her history.
+CREATE INDEX IF NOT EXISTS Partos_AnimalFecha ON Partos (IDAnimal, Fecha, IDParto);
+CREATE INDEX IF NOT EXISTS DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
+CREATE INDEX IF NOT EXISTS CaloresServicios_AnimalFechaServicio ON CaloresServicios (IDAnimal, Fecha, EsServicio);
 
 -- Layer 1: the females present on the listing date, with the events that bound their cycle.
 CREATE VIEW sb_EstadoHembrasBase AS
