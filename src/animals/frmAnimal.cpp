@@ -19,6 +19,7 @@
 #include "data/ModoIdentificacion.h"
 #include "data/Trampa.h"
 #include "data/basDatosEntrada.h"
+#include "farm/VentanasVecinas.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/TabStrip.h"
@@ -162,6 +163,10 @@ void frmAnimal::tabHistoria_Click()
             mostrarMedidas(clave);
         } else if (clave == QLatin1String("Historia")) {
             mostrarPanel(4);
+            // The history page is written afresh each time, into the panel's own browser.
+            VentanasVecinas::abrir(QStringLiteral("HistoriaAnimal"),
+                                   {{QStringLiteral("IDAnimal"), idSeleccionado()},
+                                    {QStringLiteral("panel"), QVariant::fromValue<QObject*>(picHistoria[4])}});
         } else if (clave == QLatin1String("Localiza") || clave == QLatin1String("Preventiva") || clave == QLatin1String("Curativa")
                    || clave == QLatin1String("Fertilidad")) {
             mostrarPanel(3);
@@ -306,6 +311,10 @@ void frmAnimal::conectar()
     connect(this, &frmAnimal::salidaPorRegistrar, this,
             [](const QString& fecha, int32_t id, const QString& motivo) { frmSalida::alGrabarAnimal(fecha, id, motivo); });
     connect(cmdTrazabilidad, &QPushButton::clicked, this, [this] { frmTrazabilidad::mostrarAnimal(cboIdentifica->currentText()); });
+    // The offspring listing of the animal whose number the window shows.
+    connect(cmdHijos, &QPushButton::clicked, this, [this] {
+        VentanasVecinas::abrir(QStringLiteral("InventarioHijos"), {{QStringLiteral("IDAnimal"), txtNumero->text().toInt()}});
+    });
     conectarPanelParto();
     conectarHistoria();
     instalarFiltrosParto();

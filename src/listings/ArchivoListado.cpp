@@ -41,6 +41,10 @@ void abrir(const QString& nombre)
 {
     cerrar();
     rutaActual() = fs::AppPaths::enCarpetaPrograma(nombre);
+    // The page before is removed rather than emptied: the file system writes a file emptied and
+    // written again out to disk at once when it is closed, which costs a page several times
+    // over; a new file is written at its own pace. When it cannot be removed it is emptied.
+    QFile::remove(rutaActual());
     auto f = std::make_unique<QFile>(rutaActual());
     if (!f->open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw ErrorEjecucion(75, "Error de acceso a la ruta o el archivo: " + rutaActual());

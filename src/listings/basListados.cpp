@@ -12,10 +12,10 @@
 #include "platform/core/Fecha.h"
 #include "platform/db/BaseDatosDAO.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
-#include <algorithm>
 
 namespace basListados {
 

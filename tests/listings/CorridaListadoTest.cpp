@@ -4,6 +4,7 @@
 // and the listed animals sent to groups. The page is read as a reader reads it and compared with
 // a reference written by hand from the fixture. Then the run's other roads: cancelling, the
 // listings without criteria or totals, the chart monitors, and listings the program cannot write.
+#include "ApoyoCorrida.h"
 #include "Capturas.h"
 #include "CriteriosPrueba.h"
 #include "FincaPrueba.h"
@@ -40,13 +41,7 @@ using dialogs::Guion;
 
 namespace {
 
-QWidget* ventanaAbierta(const QString& nombre)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == nombre && w->isVisible())
-            return w;
-    return nullptr;
-}
+using apoyo_corrida::ventanaAbierta;
 
 // The herd inventory's writer belongs to the herd listings; this one lays the work table out
 // the same way, through the column-descriptor page.
@@ -96,10 +91,7 @@ protected:
                     "NombreAlterno, Color AS Pelaje, Familia AS Linea, NumAsoc AS Registro FROM Animales WHERE Sexo <> 0");
         EscritoresListado::registrar("ListInventario", escritorInventario);
         // The pages link the program folder's style sheet and script.
-        for (const char* archivo : {"styles/Estilos.css", "js/Utils.js"}) {
-            QDir().mkpath(QFileInfo(carpeta() + "/" + archivo).path());
-            QFile::copy(carpetaRecursos() + "/" + archivo, carpeta() + "/" + archivo);
-        }
+        apoyo_corrida::copiarEstilos(carpeta());
         gCancelado = false;
         gFiltroListado = false;
         gVerIdentAlterna = false;
@@ -148,13 +140,7 @@ protected:
 
 QStringList referencia(const QString& nombre)
 {
-    QFile f(QStringLiteral(DATOS_LISTADOS) + "/" + nombre);
-    f.open(QIODevice::ReadOnly | QIODevice::Text);
-    QStringList r;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split('\n'))
-        if (!l.trimmed().isEmpty() && !l.startsWith('#'))
-            r << l;
-    return r;
+    return apoyo_corrida::referencia(QStringLiteral(DATOS_LISTADOS) + "/" + nombre);
 }
 
 } // namespace

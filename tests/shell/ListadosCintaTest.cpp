@@ -41,12 +41,12 @@ TEST_F(ListadosCintaTest, UnComandoDeListadoSeHabilitaConSuEscritorYAbreSuPeriod
     abrirFincaNueva();
     // 808: listing 1 of the population command, whose writers the program registers at start-up
     // (without them the command is disabled); 810: listing 3, the adult sows; 815: the
-    // traceability listing.
+    // traceability listing, whose writer the program registers too.
     EXPECT_TRUE(ventana().comandoDisponible(808));
     for (const char* n : {"ListInventario", "ListInventarioLote"})
         EscritoresListado::registrar(n, nullptr);
     EXPECT_FALSE(ventana().comandoDisponible(808));
-    EXPECT_FALSE(ventana().comandoDisponible(815));
+    EXPECT_TRUE(ventana().comandoDisponible(815));
     EXPECT_TRUE(ventana().comandoDisponible(810));
     for (const char* n : {"ListInventario", "ListInventarioLote"})
         EscritoresListado::registrar(n, escritor);

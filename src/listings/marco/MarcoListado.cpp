@@ -138,6 +138,9 @@ void escribir(const Pagina& p)
     int limite = 54;
     if (!paso([&] { limite = filasPorPagina(); }))
         return;
+    for (const QString& nota : p.notas)
+        if (!escribe(nota))
+            return;
     t.setPaso(5);
     db::Resultado filas;
     if (!paso([&] { filas = gBaseDatos->conexion()->consultar(p.consulta, p.valores); }))

@@ -50,6 +50,9 @@ struct Pagina {
     QString procedimiento;
     // The page heading, written inside "<H2>".
     QString titulo;
+    // Lines written under the heading once the rows per page are known, on an empty page too
+    // (a note on what the listing holds).
+    QStringList notas;
     // The head shows the listing period; false: the projection date.
     bool periodo = true;
     // Rows counted as already used on the first page, where the head stands.

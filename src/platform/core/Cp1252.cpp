@@ -28,16 +28,18 @@ const QHash<char16_t, char>& inversa()
 
 QByteArray codificar(const QString& texto)
 {
-    QByteArray salida;
-    salida.reserve(texto.size());
-    for (const QChar c : texto) {
-        const char16_t u = c.unicode();
+    // One byte per character, written in place: a whole listing page goes through here at once.
+    QByteArray salida(texto.size(), Qt::Uninitialized);
+    char* destino = salida.data();
+    const QChar* origen = texto.constData();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const char16_t u = origen[i].unicode();
         if (u < 0x80 || (u >= 0xA0 && u <= 0xFF))
-            salida.append(static_cast<char>(u));
+            destino[i] = static_cast<char>(u);
         else if (auto it = inversa().constFind(u); it != inversa().constEnd())
-            salida.append(it.value());
+            destino[i] = it.value();
         else
-            salida.append('?');
+            destino[i] = '?';
     }
     return salida;
 }

@@ -179,6 +179,23 @@ TEST_F(MarcoListadoTest, UnListadoVacioLoDiceSinTablasNiTotales)
     EXPECT_TRUE(LecturaPagina(bytes()).errores().isEmpty());
 }
 
+TEST_F(MarcoListadoTest, LaNotaBajoElTituloVaConDatosYSinEllos)
+{
+    marco::Pagina p = pagina();
+    p.notas = {QStringLiteral("<P>NOTA: solo las cerdas.</P>")};
+    for (int n : {0, 1}) {
+        SCOPED_TRACE(n);
+        animales(n);
+        marco::escribir(p);
+        const QString texto = QString::fromLatin1(bytes());
+        const auto titulo = texto.indexOf("<H2>Listado de prueba</H2>");
+        const auto nota = texto.indexOf("<P>NOTA: solo las cerdas.</P>");
+        const auto cuerpo = texto.indexOf(n ? "tablaDatos1" : "No hay datos");
+        EXPECT_TRUE(titulo >= 0 && titulo < nota && nota < cuerpo) << titulo << ' ' << nota << ' ' << cuerpo;
+        EXPECT_EQ(texto.count("NOTA:"), 1);
+    }
+}
+
 TEST_F(MarcoListadoTest, DosFilasDeEncabezadoConGrupoYSufijoDeFila)
 {
     animales(2);
