@@ -142,9 +142,10 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;
-                texto += finLinea + inicioCelda + basListados::TextoDato(fila[c].toString()) + finCelda;
+                texto.append(finLinea).append(inicioCelda).append(basListados::TextoDato(fila[c].toString())).append(finCelda);
             }
-            escribir(texto + finLinea + QStringLiteral("</TR>"));
+            texto.append(finLinea).append(QLatin1String("</TR>"));
+            escribir(texto);
             ++contador;
             ++enTabla;
             ++f;
