@@ -153,6 +153,11 @@ void periodoUltimoAnio()
                        "Final = (SELECT max(Fecha) FROM Partos), Proyeccion = (SELECT max(Fecha) FROM Partos)"));
 }
 
+void ejecutar(const char* sql)
+{
+    gBaseDatos->conexion()->ejecutar(QString::fromUtf8(sql));
+}
+
 int correrListados(int argc, char** argv, const std::vector<ParListado>& pares)
 {
     listados::registrarEscritores();

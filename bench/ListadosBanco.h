@@ -29,6 +29,9 @@ struct ParListado {
 // that last farrowing.
 void periodoUltimoAnio();
 
+// Runs a statement on the farm the listings run over (a `preparar` step's data).
+void ejecutar(const char* sql);
+
 // Registers the pairs, runs what the command line selects and prints the ratios.
 int correrListados(int argc, char** argv, const std::vector<ParListado>& pares);
 

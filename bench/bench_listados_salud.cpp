@@ -26,11 +26,7 @@ const std::string Categoria =
 const std::string NacimientoLote =
     "(SELECT date(e.Fecha, '-' || e.EdadEntrada || ' days') FROM LoteEntrada e WHERE e.IDLote = l.IDLote ORDER BY e.Fecha LIMIT 1)";
 
-void ejecutar(const char* sql)
-{
-    banco::conexion();
-    gBaseDatos->conexion()->ejecutar(QString::fromUtf8(sql));
-}
+using banco::ejecutar;
 
 // One mastitis test a week after each farrowing.
 void prepararMastitis()

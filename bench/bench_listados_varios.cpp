@@ -15,10 +15,7 @@
 
 namespace {
 
-void ejecutar(const char* sql)
-{
-    gBaseDatos->conexion()->ejecutar(QString::fromUtf8(sql));
-}
+using banco::ejecutar;
 
 void socios()
 {

@@ -58,12 +58,15 @@ void escritorInventario(const QString& titulo)
                                     true);
 }
 
-class CorridaListadoTest : public FincaPrueba {
+class CorridaListadoTest : public PruebaCorrida {
 protected:
+    CorridaListadoTest()
+        : PruebaCorrida("datos")
+    {
+    }
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
+        PruebaCorrida::SetUp();
         auto c = conexion();
         c->ejecutar("UPDATE DatosFinca SET Valor = 'Granja <La Esperanza> & Hijos' WHERE Control = 'txtNomFinca'");
         c->ejecutar("DELETE FROM DatosFinca WHERE Control = 'txtNomProp0'");
@@ -92,23 +95,14 @@ protected:
         EscritoresListado::registrar("ListInventario", escritorInventario);
         // The pages link the program folder's style sheet and script.
         apoyo_corrida::copiarEstilos(carpeta());
-        gCancelado = false;
-        gFiltroListado = false;
-        gVerIdentAlterna = false;
         gTituloListado.clear();
-        basListados::gFormListado = nullptr;
     }
     void TearDown() override
     {
-        Guion::alPreguntar(nullptr);
         EscritoresListado::registrar("ListInventario", nullptr);
         for (const char* n : {"TablaCalendario", "CalendarioEventos", "GraficoMonitorReprod", "ListProximosCalores"})
             EscritoresListado::registrarProcedimiento(n, nullptr);
-        if (basListados::gFormListado)
-            basListados::gFormListado->close();
-        CDatosFinca::NullInstancia();
-        CParametrosVarios::NullInstancia();
-        FincaPrueba::TearDown();
+        PruebaCorrida::TearDown();
     }
     // The user of the period dialog: a projection date and, when asked, the criteria box.
     void responderPeriodo(const QDate& dia, bool filtro)
@@ -137,11 +131,6 @@ protected:
     }
     QDate m_periodo;
 };
-
-QStringList referencia(const QString& nombre)
-{
-    return apoyo_corrida::referencia(QStringLiteral(DATOS_LISTADOS) + "/" + nombre);
-}
 
 } // namespace
 
@@ -175,7 +164,7 @@ TEST_F(CorridaListadoTest, UnListadoDelPeriodoALaVentanaConLosCriteriosDelAsiste
     EXPECT_FALSE(ventana.cmdEnviarAGrupo->isVisibleTo(&ventana));
 
     // The page as a reader reads it.
-    const auto pagina = LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+    const auto pagina = PruebaCorrida::pagina();
     EXPECT_TRUE(pagina.errores().isEmpty()) << pagina.errores().join('\n').toStdString();
     const QStringList h1 = pagina.textos("h1");
     ASSERT_EQ(h1.size(), 2);
@@ -191,14 +180,7 @@ TEST_F(CorridaListadoTest, UnListadoDelPeriodoALaVentanaConLosCriteriosDelAsiste
                               + QLocale().toString(QDate(2024, 6, 30), "dd-MMM-yyyy"));
 
     // The values of the page's tables against the reference worked out by hand from the fixture.
-    QStringList leidas;
-    for (const auto& [id, filas] : pagina.tablas()) {
-        leidas << "tabla " + id;
-        leidas += filas;
-    }
-    leidas << "tabla Totales";
-    leidas += pagina.tablaCon("Agrupamientos");
-    EXPECT_EQ(leidas, referencia("inventario_landrace.txt"));
+    EXPECT_EQ(conTotales(pagina), referencia("inventario_landrace.txt"));
 
     // The window shows that page, and its clicks reach the main window through the page.
     ventana.resize(900, 640);

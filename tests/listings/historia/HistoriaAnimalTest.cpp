@@ -1,9 +1,8 @@
 // The history page of one animal: every section of a sow's page against a reference worked out
 // by hand, the page frame (order, empty sections, end, replacing the page before) and the rules
 // of single sections on small farms of their own.
-#include "FincaPrueba.h"
+#include "ApoyoCorrida.h"
 #include "PaginaEscrita.h"
-#include "../LecturaPagina.h"
 
 #include "listings/ArchivoListado.h"
 #include "listings/ValoresListado.h"
@@ -12,7 +11,6 @@
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 
-#include <QFile>
 #include <QTextStream>
 #include <map>
 
@@ -26,12 +24,8 @@ namespace {
 // The blocks of a reference file: the cell that finds each table, then its rows.
 std::vector<std::pair<QString, QStringList>> referencia(const QString& archivo)
 {
-    QFile f(QStringLiteral(PRUEBAS_LISTADOS) + "/historia/datos/" + archivo);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly | QIODevice::Text)) << archivo.toStdString();
     std::vector<std::pair<QString, QStringList>> bloques;
-    for (const QString& linea : QString::fromUtf8(f.readAll()).split('\n')) {
-        if (linea.startsWith('#') || linea.trimmed().isEmpty())
-            continue;
+    for (const QString& linea : apoyo_corrida::referencia(QStringLiteral(PRUEBAS_LISTADOS) + "/historia/datos/" + archivo)) {
         if (linea.startsWith('['))
             bloques.emplace_back(linea.mid(1, linea.size() - 2), QStringList());
         else

@@ -1,7 +1,7 @@
 // The history page of a lot: the no-lot page, a lot without events, and a lot whose card and
 // latest events are worked out by hand from its rows around today.
-#include "FincaPrueba.h"
-#include "LecturaPagina.h"
+#include "ApoyoCorrida.h"
+#include "PaginaEscrita.h"
 
 #include "common/paginas/frmListado.h"
 #include "farm/VentanasVecinas.h"
@@ -35,14 +35,7 @@ protected:
     QString dia(int dias) const { return m_hoy.addDays(dias).toString("yyyy-MM-dd") + " 00:00:00"; }
     QString corta(int dias) const { return QLocale().toString(m_hoy.addDays(dias), QLocale::ShortFormat); }
     // The rows of the table that has the cell, one text per line (readable in a failure).
-    std::string filas(const LecturaPagina& p, const QString& celda) const
-    {
-        QStringList r;
-        for (const QString& f : p.tablaCon(celda))
-            r << f.trimmed();
-        return r.join('\n').toStdString();
-    }
-    static std::string lineas(const QStringList& l) { return l.join('\n').toStdString(); }
+    static std::string filas(const LecturaPagina& p, const QString& celda) { return lineas(recortadas(p.tablaCon(celda))); }
     QDate m_hoy;
 };
 

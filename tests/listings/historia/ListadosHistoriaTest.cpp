@@ -1,7 +1,7 @@
 // The history listings as the program reaches them: listing 2 through its picker, the animal
 // window's history panel, the offspring inventory from the animal window's button, and the
 // traceability listing with its own picker.
-#include "FincaPrueba.h"
+#include "ApoyoCorrida.h"
 #include "PaginaEscrita.h"
 #include "LecturaPagina.h"
 
@@ -28,34 +28,24 @@ namespace {
 
 using dialogs::Guion;
 
-template <class T>
-T* abierta()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<T*>(w); v && v->isVisible())
-            return v;
-    return nullptr;
-}
+using apoyo_corrida::abierta;
 
-class ListadosHistoria : public FincaPrueba {
+class ListadosHistoria : public PruebaCorrida {
 protected:
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
+        PruebaCorrida::SetUp();
         Guion::activar();
         historia::registrarEscritores();
-        gCancelado = false;
-        gVerIdentAlterna = false;
-        basListados::gFormListado = nullptr;
     }
     void TearDown() override
     {
-        Guion::alPreguntar(nullptr);
+        // The history pages open listing windows of their own besides the run's.
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<frmListado*>(w))
                 w->close();
-        FincaPrueba::TearDown();
+        basListados::gFormListado = nullptr;
+        PruebaCorrida::TearDown();
     }
     // Plays the user who, in the picker shown, chooses what `elegir` chooses before the
     // scripted buttons are pressed.

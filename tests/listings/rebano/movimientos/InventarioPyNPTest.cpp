@@ -1,19 +1,14 @@
 // The inventory of present and gone animals (listing 41): a hand-built page whose rows carry the
 // key as it stands, whose tables have no ids, and whose alternate identification column comes
 // and goes without moving the sort numbers.
-#include "Capturas.h"
 #include "CorridaMovimientos.h"
 #include "GranjaMovimientos.h"
 
 #include "common/paginas/frmListado.h"
 #include "listings/CorridaListado.h"
 #include "listings/VariablesListado.h"
-#include "platform/web/PageView.h"
-#include "platform/fs/AppPaths.h"
 
-#include <QFile>
 #include <QLocale>
-#include <QtTest/QTest>
 
 namespace {
 
@@ -21,12 +16,6 @@ class InventarioPyNPTest : public CorridaMovimientos {
 protected:
     // The lines of the data table (the first table with a "Presente" heading).
     QStringList tabla() const { return pagina().tablaCon("Presente"); }
-    QString html() const
-    {
-        QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-        f.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(f.readAll());
-    }
     // `n` present animals with the ids from `desde` on.
     void animales(int n, int desde)
     {
@@ -45,7 +34,7 @@ TEST_F(InventarioPyNPTest, PresentesYNoPresentesEnElOrdenDeLaTablaConSuPresencia
     EXPECT_EQ(lineas(tabla()), lineas(referencia("inventario_pynp.txt")));
     EXPECT_EQ(p.textos("h2"), (QStringList{"Inventario de Animales Presentes y No Presentes", "Totales"}));
     EXPECT_TRUE(p.tablas().empty()) << "neither the data tables nor the totals carry ids";
-    EXPECT_FALSE(html().contains("totalColumna"));
+    EXPECT_FALSE(textoPagina().contains("totalColumna"));
     // The head: today as the update date, the projection date rather than the period.
     const QStringList cabeza = p.tablaCon("Fecha de proyección :");
     ASSERT_FALSE(cabeza.isEmpty());
@@ -55,14 +44,9 @@ TEST_F(InventarioPyNPTest, PresentesYNoPresentesEnElOrdenDeLaTablaConSuPresencia
     EXPECT_EQ(ordenes(p), (QStringList{"0 Cadena", "1 Cadena", "2 Cadena", "3 Cadena", "4 Cadena", "5 Cadena",
                                        "6 numero", "7 Cadena", "8 Cadena", "9 Cadena", "10 numero", "11 Cadena"}));
     // The totals heading repeats the columns, plain.
-    EXPECT_TRUE(html().contains("<TH width='9%' rowspan='1'>Categoría</TH>"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='9%' rowspan='1'>Categoría</TH>"));
     // The window as the user sees it, for people to look at.
-    ASSERT_TRUE(basListados::gFormListado);
-    frmListado& ventana = *basListados::gFormListado;
-    ventana.resize(1100, 700);
-    ASSERT_TRUE(ventana.webListado->esperarCarga());
-    QTest::qWait(200);
-    MostrarYCapturar(ventana, "listado_presentes_y_no_presentes");
+    apoyo_corrida::capturarListado("listado_presentes_y_no_presentes", 1100, 700, 200);
 }
 
 TEST_F(InventarioPyNPTest, LaIdentificacionAlternaAgregaSuColumnaSinMoverLosNumeros)
@@ -78,7 +62,7 @@ TEST_F(InventarioPyNPTest, LaIdentificacionAlternaAgregaSuColumnaSinMoverLosNume
                         "2024-02-10 | 150 | Nulípara");
     EXPECT_EQ(ordenes(p).value(1), "1 Cadena") << "Presente keeps number 1";
     // Both the data heading and the totals heading gain the cell.
-    EXPECT_EQ(html().count("rowspan='1'>Ident. Alterna</TH>"), 2);
+    EXPECT_EQ(textoPagina().count("rowspan='1'>Ident. Alterna</TH>"), 2);
 }
 
 TEST_F(InventarioPyNPTest, CuarentaYUnaFilasCabenEnLaPrimeraPaginaCuarentaYDosNo)
@@ -92,7 +76,7 @@ TEST_F(InventarioPyNPTest, CuarentaYUnaFilasCabenEnLaPrimeraPaginaCuarentaYDosNo
         conexion()->ejecutar("DELETE FROM Animales");
         animales(c.filas, 1234);
         correr(41);
-        const QString h = html();
+        const QString h = textoPagina();
         EXPECT_EQ(h.count("class='tablaListado'"), c.tablas);
         EXPECT_EQ(h.count("<HR class='Salto'>"), c.tablas - 1);
         // The key as it stands, without leading zeros: what the main window reads back.
@@ -107,7 +91,7 @@ TEST_F(InventarioPyNPTest, SinAnimalesSoloElAviso)
     correr(41);
     const auto p = pagina();
     EXPECT_TRUE(p.textos("p").contains("No hay datos para generar el listado"));
-    EXPECT_FALSE(html().contains("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'"));
+    EXPECT_FALSE(textoPagina().contains("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado'"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ TEST_F(InventarioTest, ElInventarioMuestraLosAnimalesPresentesEnLaFechaDeProyecc
     EXPECT_TRUE(p.errores().isEmpty()) << p.errores().join('\n').toStdString();
     EXPECT_EQ(p.textos("h2").value(0), "Inventario Animales Cría");
     EXPECT_TRUE(p.tablaCon("Fecha de proyección :").size() > 0) << "the head shows the projection date, not a period";
-    EXPECT_EQ(lineas(leidas(p)), lineas(referencia("inventario.txt")));
+    EXPECT_EQ(lineas(conTotales(p)), lineas(referencia("inventario.txt")));
     // Two header rows: every heading spans both but "Pesaje", over "Fecha" and "kg.".
     EXPECT_EQ(p.atributos("th", "rowspan"), QStringList(9, "2"));
     EXPECT_EQ(p.atributos("th", "colspan"), QStringList{"2"});
@@ -57,7 +57,7 @@ TEST_F(InventarioTest, ElInventarioDeUnaInstalacionListaLosAnimalesElegidosSinPr
     EXPECT_TRUE(dialogs::Guion::preguntas().empty()) << "no period dialog";
     const auto p = pagina();
     EXPECT_EQ(p.textos("h2").value(0), "Inventario por Potrero");
-    EXPECT_EQ(lineas(datos(p)),
+    EXPECT_EQ(lineas(tablasLeidas(p)),
               lineas(soloFilas(referencia("inventario.txt"), {"Animal000000000201", "Animal000000000205"})));
 }
 
@@ -66,7 +66,7 @@ TEST_F(InventarioTest, LaIdentificacionAlternaNoAgregaColumnas)
     GranjaMovimientos::cerdas(*conexion());
     correr(1, true, "chkIdentAlterna\n");
     ASSERT_TRUE(gVerIdentAlterna);
-    EXPECT_EQ(lineas(datos(pagina())), lineas(soloFilas(referencia("inventario.txt"), {"Animal000000000201",
+    EXPECT_EQ(lineas(tablasLeidas(pagina())), lineas(soloFilas(referencia("inventario.txt"), {"Animal000000000201",
                                                                                     "Animal000000000202",
                                                                                     "Animal000000000203",
                                                                                     "Animal000000000205"})));
@@ -81,7 +81,7 @@ TEST_F(InventarioTest, EnUnaGranjaPorLotesAmbosNumerosMuestranLosLotes)
         correrLote(numero);
         const auto p = pagina();
         EXPECT_EQ(p.textos("h2").value(0), "Inventario Lotes Cría");
-        EXPECT_EQ(lineas(datos(p)), lineas(referencia("inventario_lotes.txt")));
+        EXPECT_EQ(lineas(tablasLeidas(p)), lineas(referencia("inventario_lotes.txt")));
         EXPECT_EQ(ordenes(p), (QStringList{"0 Cadena", "1 Cadena", "2 numero", "3 Cadena", "6 Cadena", "7 Cadena",
                                            "4 Cadena", "5 numero"}));
     }

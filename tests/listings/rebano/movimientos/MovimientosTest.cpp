@@ -1,7 +1,6 @@
 // Entries, exits and transfers of animals and lots, lot weighings and a lot's groups: each
 // listing run on the fixture farm and read back against its hand-worked reference, with the
 // head and header layout its listing asks for.
-#include "Capturas.h"
 #include "CorridaMovimientos.h"
 #include "GranjaMovimientos.h"
 
@@ -14,12 +13,10 @@
 #include "listings/personalizado/CPersonalizado.h"
 #include "listings/rebano/ListadosMovimientos.h"
 #include "platform/core/Fecha.h"
-#include "platform/web/PageView.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLocale>
-#include <QtTest/QTest>
 
 namespace {
 
@@ -54,7 +51,7 @@ TEST_F(MovimientosTest, EntradasSalidasYTrasladosDeAnimalesDelPeriodo)
         EXPECT_EQ(p.textos("h2").value(0), QString::fromUtf8(c.titulo));
         ASSERT_TRUE(basListados::gFormListado);
         EXPECT_EQ(basListados::gFormListado->windowTitle(), QString::fromUtf8(c.titulo));
-        EXPECT_EQ(lineas(datos(p)), lineas(referencia(QString::fromLatin1(c.referencia))));
+        EXPECT_EQ(lineas(tablasLeidas(p)), lineas(referencia(QString::fromLatin1(c.referencia))));
         const QStringList periodo = p.tablaCon("Período de proyección :");
         EXPECT_EQ(!periodo.isEmpty(), c.periodo);
         if (c.periodo)
@@ -64,12 +61,9 @@ TEST_F(MovimientosTest, EntradasSalidasYTrasladosDeAnimalesDelPeriodo)
         // Data headers, then the totals headers (which carry no rowspan).
         EXPECT_EQ(lineas(p.atributos("th", "rowspan")), lineas(c.filasEncabezado));
         // The window as the user sees it, for people to look at.
-        frmListado& ventana = *basListados::gFormListado;
-        ventana.resize(1100, 640);
-        ASSERT_TRUE(ventana.webListado->esperarCarga());
-        QTest::qWait(200);
-        MostrarYCapturar(ventana, QString("listado_movimientos_%1").arg(c.numero));
-        ventana.close();
+        ASSERT_NO_FATAL_FAILURE(
+            apoyo_corrida::capturarListado(QString("listado_movimientos_%1").arg(c.numero), 1100, 640, 200));
+        basListados::gFormListado->close();
     }
 }
 
@@ -116,7 +110,7 @@ TEST_F(MovimientosTest, EnUnaGranjaPorLotesLosMismosNumerosMuestranLosLotes)
         const auto p = pagina();
         EXPECT_TRUE(p.errores().isEmpty()) << p.errores().join('\n').toStdString();
         EXPECT_EQ(p.textos("h2").value(0), QString::fromUtf8(c.titulo));
-        EXPECT_EQ(lineas(datos(p)), lineas(c.referencia));
+        EXPECT_EQ(lineas(tablasLeidas(p)), lineas(c.referencia));
     }
     // The lot exit page sorts "Valor" as text and "Causa Muerte" as a number.
     correrLote(7);
@@ -131,7 +125,7 @@ TEST_F(MovimientosTest, LosGruposDeUnLoteDeTodosLosTiemposDesdeSuFicha)
     GranjaMovimientos::lotes(*conexion());
     rebano::ImprimirGruposLote(11);
     const auto p = pagina();
-    EXPECT_EQ(lineas(datos(p)), lineas(referencia("grupos_lote.txt")));
+    EXPECT_EQ(lineas(tablasLeidas(p)), lineas(referencia("grupos_lote.txt")));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Lotes en grupos");
     // All time, as of today: the head shows today as the projection date.

@@ -1,72 +1,27 @@
 #include "GranjaSalud.h"
 
-#include "Capturas.h"
-#include "LecturaPagina.h"
 
-#include "common/paginas/frmListado.h"
-#include "data/CParametrosVarios.h"
 #include "data/ConexionFinca.h"
 #include "installations/frmLaboresFiltro.h"
-#include "listings/CatalogoListados.h"
 #include "listings/CorridaListado.h"
-#include "listings/EscritoresListado.h"
 #include "listings/GuardarPeriodo.h"
-#include "listings/VariablesListado.h"
-#include "listings/frmPeriodoProyeccion.h"
 #include "listings/RegistroListados.h"
-#include "listings/personalizado/CPersonalizado.h"
 #include "platform/controls/DatePicker.h"
 #include "platform/controls/ListBox.h"
 #include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
-#include "platform/web/PageView.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QtTest/QTest>
 
 using dialogs::Guion;
 
-namespace {
-
-// The shown window of a kind (the run shows its dialog before the script answers it).
-template <class Ventana>
-Ventana* abierta()
+GranjaSalud::GranjaSalud()
+    : PruebaCorrida("rebano/salud/datos")
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* v = qobject_cast<Ventana*>(w); v && v->isVisible())
-            return v;
-    return nullptr;
 }
-
-} // namespace
 
 void GranjaSalud::SetUp()
 {
-    FincaPrueba::SetUp();
-    abrirFincaNueva();
+    PruebaCorrida::SetUp();
     rebano::registrarSaludCrecimiento();
-    gVerIdentAlterna = false;
-    gFiltroListado = false;
-    gCancelado = false;
     parametro("FilasPorListado", "54");
-}
-
-void GranjaSalud::TearDown()
-{
-    Guion::alPreguntar(nullptr);
-    gVerIdentAlterna = false;
-    if (basListados::gFormListado)
-        basListados::gFormListado->close();
-    CParametrosVarios::NullInstancia();
-    FincaPrueba::TearDown();
-}
-
-void GranjaSalud::parametro(const QString& nombre, const QString& valor)
-{
-    conexion()->ejecutar("DELETE FROM ParametrosVarios WHERE Nombre = ?", {nombre});
-    conexion()->ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES (?, ?)", {nombre, valor});
-    CParametrosVarios::NullInstancia();
 }
 
 void GranjaSalud::poblarGranja()
@@ -172,16 +127,7 @@ void GranjaSalud::poblarCerdas()
 
 void GranjaSalud::correr(int numero, const QDate& inicio, const QDate& fin, const QString& guion)
 {
-    Guion::encolar("Ventana", guion);
-    Guion::alPreguntar([inicio, fin](const dialogs::Pregunta& p) {
-        if (p.tipo != QLatin1String("Ventana") || p.texto != QLatin1String("frmPeriodoProyeccion"))
-            return;
-        auto* f = abierta<frmPeriodoProyeccion>();
-        f->Fecha1->setDate(inicio);
-        f->Fecha2->setDate(fin);
-        f->Fecha3->setDate(fin);
-    });
-    basListados::PasosListados(numero);
+    PruebaCorrida::correr(numero, {inicio, fin, fin}, guion);
 }
 
 void GranjaSalud::correrLabores(const QDate& inicio, const QDate& fin, const QStringList& labores,
@@ -191,7 +137,7 @@ void GranjaSalud::correrLabores(const QDate& inicio, const QDate& fin, const QSt
     for (int r : respuestas)
         Guion::responder(r);
     Guion::alPreguntar([=](const dialogs::Pregunta& p) {
-        auto* f = abierta<frmLaboresFiltro>();
+        auto* f = apoyo_corrida::abierta<frmLaboresFiltro>();
         if (p.tipo != QLatin1String("Ventana") || !f)
             return;
         f->DPInicial->setDate(inicio);
@@ -204,48 +150,6 @@ void GranjaSalud::correrLabores(const QDate& inicio, const QDate& fin, const QSt
 
 void GranjaSalud::correrLote(int numero, const QDate& inicio, const QDate& fin)
 {
-    const auto entrada = basListados::CatalogoDelModo(1).at(numero);
     GuardarPeriodo::guardar(inicio, fin, fin);
-    gPersonalizado().GeneraTabla(entrada.NombreVista);
-    gPersonalizado().LlenarTotales(QString());
-    EscritoresListado::llamar(entrada.Funcion, entrada.TituloForm);
-}
-
-void GranjaSalud::capturar(const QString& nombre)
-{
-    ASSERT_TRUE(basListados::gFormListado);
-    frmListado& ventana = *basListados::gFormListado;
-    ventana.resize(1100, 640);
-    ASSERT_TRUE(ventana.webListado->esperarCarga());
-    QTest::qWait(300);
-    MostrarYCapturar(ventana, nombre);
-}
-
-LecturaPagina GranjaSalud::pagina()
-{
-    return LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-}
-
-QStringList GranjaSalud::tablasDatos()
-{
-    QStringList r;
-    for (const auto& [id, filas] : pagina().tablas()) {
-        if (!id.startsWith(QLatin1String("tablaDatos")))
-            continue;
-        r << "tabla " + id;
-        r += filas;
-    }
-    return r;
-}
-
-QStringList GranjaSalud::referencia(const QString& nombre)
-{
-    // The references sit beside this file, below the listings' own reference folder.
-    QFile f(QStringLiteral(DATOS_LISTADOS) + "/../rebano/salud/datos/" + nombre);
-    f.open(QIODevice::ReadOnly | QIODevice::Text);
-    QStringList r;
-    for (const QString& l : QString::fromUtf8(f.readAll()).split('\n'))
-        if (!l.trimmed().isEmpty() && !l.startsWith('#'))
-            r << l;
-    return r;
+    PruebaCorrida::correrLote(numero);
 }

@@ -3,18 +3,16 @@
 // SQL, with the values each listing must show worked out by hand in the references of `datos`.
 #pragma once
 
-#include "FincaPrueba.h"
+#include "ApoyoCorrida.h"
 
 #include <QDate>
 #include <QStringList>
 #include <vector>
 
-class LecturaPagina;
-
-class GranjaSalud : public FincaPrueba {
+class GranjaSalud : public PruebaCorrida {
 protected:
+    GranjaSalud();
     void SetUp() override;
-    void TearDown() override;
 
     // Animals 1 Rosa (sow), 2 Lila (gilt), 3 Tomás (young boar), 4 Iris (gone); lots 10 L-Norte,
     // 11 L-Sur (open) and 12 L-Viejo (closed before June 2024); their treatments, mastitis
@@ -23,7 +21,6 @@ protected:
     // Four sows of the same age (class 3 at June 2024) for the relative sow value: three with a
     // litter in the first half of 2024 that weaned 10, 20 and 30 piglets, one without.
     void poblarCerdas();
-    void parametro(const QString& nombre, const QString& valor);
 
     // Runs a listing of the farm by animals as the user does: the period dialog answered with
     // the interval (or the projection date) and the script's clicks, then the page.
@@ -36,12 +33,6 @@ protected:
     // table from the lot catalogue's view, its totals, the writer called with the title.
     void correrLote(int numero, const QDate& inicio, const QDate& fin);
 
-    // The listing window of the last run, its page loaded, saved as a picture to look at.
-    static void capturar(const QString& nombre);
-    // The written page.
-    static LecturaPagina pagina();
     // The data tables of the page, each "tabla <id>" followed by its rows.
-    static QStringList tablasDatos();
-    // The rows of a reference file of `datos` (comments and blank lines left out).
-    static QStringList referencia(const QString& nombre);
+    static QStringList tablasDatos() { return tablasLeidas(pagina(), QStringLiteral("tablaDatos")); }
 };

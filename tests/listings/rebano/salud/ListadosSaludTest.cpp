@@ -14,23 +14,13 @@
 #include "listings/VariablesListado.h"
 #include "platform/dialogs/Guion.h"
 #include "platform/dialogs/MsgBox.h"
-#include "platform/fs/AppPaths.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 namespace {
 
 const QDate Junio1(2024, 6, 1);
 const QDate Junio30(2024, 6, 30);
-
-// The page's text (its 8-bit code page agrees with Latin-1 on the program's letters).
-QString bytes()
-{
-    QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(f.readAll());
-}
 
 QStringList columnas(const QString& tabla)
 {
@@ -89,7 +79,7 @@ TEST_F(ListadosSaludTest, PreventivaEjecutadaDeLosAnimales)
     EXPECT_EQ(p.textos("h2"), (QStringList{"Medicina preventiva (ejecutado)", "Totales"}));
     EXPECT_EQ(p.atributos("th", "id"), (QStringList{"totalColumna0", "totalColumna1", "totalColumna2", "totalColumna3",
                                                       "totalColumna4", "totalColumna5", "totalColumna6"}));
-    EXPECT_TRUE(bytes().contains("<TH width='5%'>&nbsp;</TH>"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='5%'>&nbsp;</TH>"));
     EXPECT_FALSE(p.tablaCon("Período de proyección :").isEmpty()) << "the head shows the listing period";
 }
 
@@ -100,7 +90,7 @@ TEST_F(ListadosSaludTest, LaIdentificacionAlternaNoCorreLosNumerosDeColumna)
     ASSERT_EQ(filas.size(), 4);
     EXPECT_EQ(filas[1], " | ID Animal | Ident. Alterna | Sexo | Categoría | Fecha | Tratamiento | Cantidad | Cuenta kardex");
     EXPECT_EQ(filas[3], "Animal000000000001 | Rosa | R-1 | H | Cerda | 2024-06-05 | Vacuna Parvovirus | 2 | Botiquín");
-    const QString html = bytes();
+    const QString html = textoPagina();
     EXPECT_TRUE(html.contains("onclick='sortReport(1, \"Cadena\");'>Sexo</TH>"));
     EXPECT_TRUE(html.contains("id='totalColumna1' tipoDato='Cadena'"));
     EXPECT_EQ(pagina().atributos("th", "id").size(), 7) << "the alternate identification's cells have no id";
@@ -111,7 +101,7 @@ TEST_F(ListadosSaludTest, PreventivaEjecutadaDeLosLotes)
     correrLote(22, Junio1, Junio30);
     comparar("preventiva_lotes.txt");
     EXPECT_EQ(pagina().textos("h2").value(0), "Medicina Preventiva Lote (Ejecutado)");
-    EXPECT_TRUE(bytes().contains("<TH width='11%' id='totalColumna0'")) << "the first totals cell 6 points narrower";
+    EXPECT_TRUE(textoPagina().contains("<TH width='11%' id='totalColumna0'")) << "the first totals cell 6 points narrower";
 }
 
 TEST_F(ListadosSaludTest, PreventivaPorAplicarDeLosLotesSinLasFilasSinFecha)
@@ -130,7 +120,7 @@ TEST_F(ListadosSaludTest, PreventivaPorAplicarDeLosLotesSinLasFilasSinFecha)
     const QStringList totales = p.tablaCon("No.Datos");
     ASSERT_FALSE(totales.isEmpty());
     EXPECT_TRUE(totales.filter(QRegularExpression("^ \\| No\\.Datos \\| 6 \\|")).size() == 1) << totales.join('\n').toStdString();
-    const QString html = bytes();
+    const QString html = textoPagina();
     EXPECT_TRUE(html.contains("rowspan='0' onclick='sortReport(6, \"numero\");'>Días")) << "Días spans no second row";
     EXPECT_TRUE(html.contains("rowspan='2' onclick='sortReport(0, \"Cadena\");'>Id Lote"));
     EXPECT_TRUE(html.contains("<TH width='10%' id='totalColumna0'"));
@@ -158,7 +148,7 @@ TEST_F(ListadosSaludTest, CasosClinicosDeLosLotes)
     correrLote(23, Junio1, Junio30);
     comparar("casos_lotes.txt");
     EXPECT_EQ(pagina().textos("h2").value(0), "Casos clínicos (Curativa)");
-    EXPECT_TRUE(bytes().contains("<TH width='9%' id='totalColumna0'"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='9%' id='totalColumna0'"));
 }
 
 TEST_F(ListadosSaludTest, MastitisConElTotalDeCadaPrueba)
@@ -167,7 +157,7 @@ TEST_F(ListadosSaludTest, MastitisConElTotalDeCadaPrueba)
     EXPECT_EQ(tituloVentana(), "Mastitis");
     comparar("mastitis.txt");
     EXPECT_EQ(pagina().textos("h2").value(0), "Prueba de mastitis");
-    EXPECT_TRUE(bytes().contains("<TH width='8%'>&nbsp;</TH>"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='8%'>&nbsp;</TH>"));
     EXPECT_EQ(pagina().atributos("th", "id").last(), "totalColumna6");
     // The totals come from the stored columns: the scores taken (Lila's test has none) and the
     // stored totals 0, 6 and 8 (a 0 is no datum).
@@ -175,7 +165,7 @@ TEST_F(ListadosSaludTest, MastitisConElTotalDeCadaPrueba)
     ASSERT_GE(totales.size(), 3);
     EXPECT_EQ(totales[1], " | No.Datos | 3 | 3 | 2 | 1 | 2 | 2 | 2");
     EXPECT_EQ(totales[2], " | Sumatoria |  |  | 3 | 2 | 5 | 4 | 14");
-    capturar("listado_mastitis");
+    apoyo_corrida::capturarListado("listado_mastitis");
 }
 
 TEST_F(ListadosSaludTest, GananciaDePesoDeLosAnimalesALaFechaDeProyeccion)
@@ -187,7 +177,7 @@ TEST_F(ListadosSaludTest, GananciaDePesoDeLosAnimalesALaFechaDeProyeccion)
     EXPECT_EQ(p.textos("h2").value(0), "Ganancia de Peso");
     EXPECT_FALSE(p.tablaCon("Fecha de proyección :").isEmpty()) << "the head shows the projection date";
     EXPECT_EQ(p.atributos("th", "id").size(), 12);
-    capturar("listado_ganancia_peso");
+    apoyo_corrida::capturarListado("listado_ganancia_peso");
 }
 
 TEST_F(ListadosSaludTest, GananciaDePesoDeLosLotes)
@@ -216,7 +206,7 @@ TEST_F(ListadosSaludTest, PesosAjustadosRelativosALaMedianaDeTodaLaVista)
     EXPECT_EQ(p.textos("h2").value(0), "Pesos Ajustados a 270 dias");
     EXPECT_EQ(tablasDatos(), GranjaSalud::referencia("pesos_ajustados.txt"));
     EXPECT_TRUE(p.atributos("th", "id").isEmpty()) << "its totals headings have no ids: a click charts nothing";
-    EXPECT_TRUE(bytes().contains("<TH width='30%' rowspan='2'>Peso Ajustado</TH>"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='30%' rowspan='2'>Peso Ajustado</TH>"));
 }
 
 TEST_F(ListadosSaludTest, PesosAjustadosSinEdadDeAjuste)
@@ -242,7 +232,7 @@ TEST_F(ListadosSaludTest, LaboresEnInstalacionesSinFiltro)
     EXPECT_EQ(p.textos("h2").value(0), "Labores en potreros");
     EXPECT_EQ(p.atributos("th", "id"), (QStringList{"totalColumna0", "totalColumna1", "totalColumna2", "totalColumna3",
                                                       "totalColumna4", "totalColumna5"}));
-    EXPECT_TRUE(bytes().contains("<TH width='6%'>&nbsp;</TH>"));
+    EXPECT_TRUE(textoPagina().contains("<TH width='6%'>&nbsp;</TH>"));
     EXPECT_FALSE(columnas("Personalizado").contains("idlabor"));
     EXPECT_FALSE(columnas("Totales").contains("idlabor"));
     EXPECT_TRUE(columnas("Personalizado").contains("idpotrero"));
@@ -302,7 +292,7 @@ TEST_F(ListadosSaludTest, PesosAjustadosConLaIdentificacionAlterna)
                         "Peso Ajustado | Valor Relativo");
     EXPECT_EQ(filas[3], "Animal000000000002 | Lila | L-2 | Rosa | - | - | H | 2024-06-01 | 105 | 484 | 103.5 | 2024-05-28 | "
                         "103.49 | 87.1");
-    const QString html = bytes();
+    const QString html = textoPagina();
     EXPECT_TRUE(html.contains("rowspan='2' onclick='sortReport(1, \"Cadena\");'>Madre</TH>")) << "Madre keeps its number";
     EXPECT_EQ(html.count("<TH width='10%' rowspan='2'>Ident. Alterna</TH>"), 2) << "in the data and the totals headers";
     EXPECT_TRUE(pagina().tablaCon("Peso Ajustado").join('\n').contains("Ident. Alterna"));

@@ -1,11 +1,6 @@
 // The relative sow value run over four sows of one age class: the rows worked out by hand, the
 // table of mean margins by age after them, and the totals' headings.
 #include "GranjaSalud.h"
-#include "LecturaPagina.h"
-
-#include "platform/fs/AppPaths.h"
-
-#include <QFile>
 
 namespace {
 
@@ -30,13 +25,11 @@ TEST_F(ValorRelativoVacaTest, LasCerdasFrenteALaMediaDeSuEdadYLaTablaDeMedias)
     leidas += p.tablaCon("Media Margen");
     EXPECT_EQ(leidas, referencia("valor_relativo.txt"));
     EXPECT_EQ(p.textos("h2"), (QStringList{"Valor Relativo Cerdas", "Medias de Margen Cerda por Edad", "Totales"}));
-    QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-    f.open(QIODevice::ReadOnly);
-    const QString html = QString::fromLatin1(f.readAll());
+    const QString html = textoPagina();
     EXPECT_TRUE(html.contains("id='totalColumna7' tipoDato='Numero'")) << "the totals call it Parto/Cerda/Año";
     EXPECT_TRUE(p.textos("th").contains("Parto/Cerda/Año"));
     EXPECT_TRUE(p.textos("th").contains("Partos/Cerda/Año"));
-    capturar("listado_valor_relativo_cerdas");
+    apoyo_corrida::capturarListado("listado_valor_relativo_cerdas");
 }
 
 TEST_F(ValorRelativoVacaTest, SinEdadAptaNingunaCerdaTieneMargenNiClase)

@@ -1,9 +1,8 @@
 // The milk sales filter and the milk market listing: the window's defaults and layout, the checks
 // of the choices, the sales each choice of interval, buyer and bonus condition selects, and the
 // listing written from them (compared with a reference worked out by hand from `GranjaVarios`).
+#include "ApoyoCorrida.h"
 #include "Capturas.h"
-#include "ApoyoVarios.h"
-#include "FincaPrueba.h"
 #include "GranjaVarios.h"
 #include "LecturaPagina.h"
 #include "RevisionDiseno.h"
@@ -20,17 +19,10 @@
 #include "platform/controls/ListBox.h"
 #include "platform/core/Fecha.h"
 #include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
-#include "platform/web/PageView.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest/QTest>
 
-using apoyoVarios::referencia;
 using dialogs::Guion;
 
 namespace {
@@ -41,21 +33,17 @@ const QString kNumeros = QStringLiteral("\r\n- Los valores de las bonificaciones
 
 } // namespace
 
-class FiltroLecheTest : public FincaPrueba {
+class FiltroLecheTest : public PruebaCorrida {
 protected:
+    FiltroLecheTest()
+        : PruebaCorrida("rebano/varios/datos")
+    {
+    }
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
+        PruebaCorrida::SetUp();
         granjaVarios::cargar(*conexion());
         rebano::registrarVarios();
-        basListados::gFormListado = nullptr;
-    }
-    void TearDown() override
-    {
-        if (basListados::gFormListado)
-            basListados::gFormListado->close();
-        FincaPrueba::TearDown();
     }
     // The sales a choice puts into the listing's work table, in its order.
     QStringList ventas(const filtroLeche::Eleccion& e)
@@ -181,16 +169,12 @@ TEST_F(FiltroLecheTest, AceptarMuestraElListadoOExplicaLosErrores)
     EXPECT_FALSE(w.isVisible());
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Listado de Mercado de Leche");
-    const auto l = LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Mercado Leche", "Totales"}));
     EXPECT_TRUE(l.tablas().empty()) << "plain tables";
     EXPECT_LINEAS(l.tablaCon("Cliente").mid(0, 4), referencia("mercado_leche.txt"));
-    frmListado& ventana = *basListados::gFormListado;
-    ventana.resize(1100, 640);
-    ASSERT_TRUE(ventana.webListado->esperarCarga());
-    QTest::qWait(300);
-    MostrarYCapturar(ventana, "listado_mercado_leche");
+    ASSERT_NO_FATAL_FAILURE(apoyo_corrida::capturarListado("listado_mercado_leche"));
     // The totals header repeats the column names.
     EXPECT_EQ(l.tablaCon("No.Datos").value(0), " |  | " + referencia("mercado_leche.txt").value(0).mid(3));
 }

@@ -3,9 +3,7 @@
 // scripted on the small farm of `GranjaVarios`, the page read as a reader reads it and compared
 // with a reference worked out by hand (`datos`); then what each page does of its own: the
 // alternate identification, the plain tables, the heads' dates, paging, the empty listing.
-#include "ApoyoVarios.h"
-#include "Capturas.h"
-#include "FincaPrueba.h"
+#include "ApoyoCorrida.h"
 #include "GranjaVarios.h"
 #include "LecturaPagina.h"
 
@@ -15,92 +13,26 @@
 #include "listings/EscritoresListado.h"
 #include "listings/RegistroListados.h"
 #include "listings/VariablesListado.h"
-#include "listings/frmPeriodoProyeccion.h"
-#include "platform/controls/DatePicker.h"
-#include "platform/dialogs/Guion.h"
-#include "platform/fs/AppPaths.h"
-#include "platform/web/PageView.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
-#include <QtTest/QTest>
 
-using apoyoVarios::referencia;
-using apoyoVarios::ventanaAbierta;
-using dialogs::Guion;
-
-namespace {
-
-QString pagina()
-{
-    QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-    f.open(QIODevice::ReadOnly);
-    return QString::fromLatin1(f.readAll());
-}
-
-LecturaPagina lectura()
-{
-    return LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-}
-
-} // namespace
-
-class ListadosVariosTest : public FincaPrueba {
+class ListadosVariosTest : public PruebaCorrida {
 protected:
+    ListadosVariosTest()
+        : PruebaCorrida("rebano/varios/datos")
+    {
+    }
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
+        PruebaCorrida::SetUp();
         granjaVarios::cargar(*conexion());
         rebano::registrarVarios();
-        gCancelado = false;
-        gFiltroListado = false;
-        gVerIdentAlterna = false;
-        basListados::gFormListado = nullptr;
-    }
-    void TearDown() override
-    {
-        Guion::alPreguntar(nullptr);
-        if (basListados::gFormListado)
-            basListados::gFormListado->close();
-        gVerIdentAlterna = false;
-        FincaPrueba::TearDown();
-    }
-    void filasPorPagina(int n)
-    {
-        conexion()->ejecutar("DELETE FROM ParametrosVarios WHERE Nombre = 'FilasPorListado'");
-        conexion()->ejecutar("INSERT INTO ParametrosVarios (Nombre, Valor) VALUES ('FilasPorListado', ?)", {QString::number(n)});
     }
     // Runs a listing as the user does: the period dialog gets the interval (or the projection
     // date, its end) and, when asked, the alternate identification.
     void correr(int numero, const QDate& inicio, const QDate& fin, bool alterna = false)
     {
-        Guion::encolar("Ventana", QString(alterna ? "chkIdentAlterna\n" : "") + "cmdAceptar");
-        Guion::alPreguntar([=](const dialogs::Pregunta& p) {
-            if (p.tipo != QLatin1String("Ventana") || p.texto != QLatin1String("frmPeriodoProyeccion"))
-                return;
-            auto* periodo = static_cast<frmPeriodoProyeccion*>(ventanaAbierta(p.texto));
-            periodo->Fecha1->setDate(inicio);
-            periodo->Fecha2->setDate(fin);
-            periodo->Fecha3->setDate(fin);
-        });
-        basListados::PasosListados(numero);
-        Guion::alPreguntar(nullptr);
-    }
-    // The data tables of a sortable page, each announced by its id, then its totals.
-    static QStringList tablasDatos(const LecturaPagina& l, const QString& totales)
-    {
-        QStringList r;
-        for (const auto& [id, filas] : l.tablas()) {
-            r << "tabla " + id;
-            r += filas;
-        }
-        r << "tabla Totales";
-        r += l.tablaCon(totales);
-        return r;
+        PruebaCorrida::correr(numero, {inicio, fin, fin}, QString(alterna ? "chkIdentAlterna\n" : "") + "cmdAceptar");
     }
 };
 
@@ -109,11 +41,11 @@ TEST_F(ListadosVariosTest, CatalogoDeSociosEnTablasSimplesConElIdDelSocio)
     correr(38, QDate(2024, 1, 1), QDate(2024, 6, 30));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Catálogo de Socios");
-    const auto l = lectura();
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Catálogo de Socios", "Totales"}));
     EXPECT_TRUE(l.tablas().empty()) << "plain tables: no ids";
-    const QString html = pagina();
+    const QString html = textoPagina();
     EXPECT_FALSE(html.contains("<THEAD>"));
     EXPECT_FALSE(html.contains("sortReport"));
     EXPECT_FALSE(html.contains("totalColumna"));
@@ -131,7 +63,7 @@ TEST_F(ListadosVariosTest, InventarioDeVisitasTecnicasConDosFilasDeEncabezado)
     correr(42, QDate(2024, 1, 1), QDate(2024, 6, 30));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Listado de Visitas Técnicos");
-    const auto l = lectura();
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Inventario", "Totales"}));
     EXPECT_LINEAS(l.tablaCon("Pesaje").mid(0, 6), referencia("visitas.txt"));
@@ -142,14 +74,10 @@ TEST_F(ListadosVariosTest, EpdYAccDeCadaAnimalConValores)
     correr(43, QDate(2024, 1, 1), QDate(2024, 6, 30));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Listado de EPD's y ACC");
-    const auto l = lectura();
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"EPD's y ACC", "Totales"}));
-    QStringList leidas;
-    for (const auto& [id, filas] : l.tablas()) {
-        leidas << "tabla " + id;
-        leidas += filas;
-    }
+    const QStringList leidas = tablasLeidas(l);
     EXPECT_LINEAS(leidas, referencia("epd.txt"));
     // A row: identification, breed, age, category, six EPD and six accuracies.
     EXPECT_EQ(leidas[3].split(" | ").size(), 1 + 16);
@@ -160,10 +88,10 @@ TEST_F(ListadosVariosTest, AbortosDelPeriodoConSuUltimoServicio)
     correr(46, QDate(2024, 1, 1), QDate(2024, 6, 30));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Listado de Abortos");
-    const auto l = lectura();
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Abortos en un Período", "Totales"}));
-    EXPECT_LINEAS(tablasDatos(l, "No.Datos").mid(0, 8), referencia("abortos.txt"));
+    EXPECT_LINEAS(conTotales(l, "No.Datos").mid(0, 8), referencia("abortos.txt"));
     EXPECT_LINEAS(l.atributos("th", "id"),
               (QStringList{"totalColumna0", "totalColumna1", "totalColumna2", "totalColumna3", "totalColumna4",
                            "totalColumna5", "totalColumna7"}));
@@ -172,7 +100,7 @@ TEST_F(ListadosVariosTest, AbortosDelPeriodoConSuUltimoServicio)
     EXPECT_TRUE(l.tablaCon("Período de proyección :").isEmpty());
     // Every value is followed by a non-breaking space; a female's second abortion gets an id of
     // its own.
-    EXPECT_TRUE(pagina().contains("<TD><NOBR>Fiebre&nbsp;</NOBR></TD>"));
+    EXPECT_TRUE(textoPagina().contains("<TD><NOBR>Fiebre&nbsp;</NOBR></TD>"));
 }
 
 TEST_F(ListadosVariosTest, DestetesDelPeriodoConLaCamadaDestetada)
@@ -180,16 +108,12 @@ TEST_F(ListadosVariosTest, DestetesDelPeriodoConLaCamadaDestetada)
     correr(47, QDate(2024, 1, 1), QDate(2024, 6, 30));
     ASSERT_TRUE(basListados::gFormListado);
     EXPECT_EQ(basListados::gFormListado->windowTitle(), "Destetes en un Período");
-    const auto l = lectura();
+    const auto l = pagina();
     EXPECT_TRUE(l.errores().isEmpty()) << l.errores().join('\n').toStdString();
     EXPECT_EQ(l.textos("h2"), (QStringList{"Destetes en un Período", "Totales"}));
-    EXPECT_LINEAS(tablasDatos(l, "No.Datos").mid(0, 8), referencia("destetes.txt"));
+    EXPECT_LINEAS(conTotales(l, "No.Datos").mid(0, 8), referencia("destetes.txt"));
     // The window shows the page, for people to look at.
-    frmListado& ventana = *basListados::gFormListado;
-    ventana.resize(1100, 640);
-    ASSERT_TRUE(ventana.webListado->esperarCarga());
-    QTest::qWait(300);
-    MostrarYCapturar(ventana, "listado_destetes");
+    ASSERT_NO_FATAL_FAILURE(apoyo_corrida::capturarListado("listado_destetes"));
     // The totals header: columns 0 to 4 and 19 in its first row, the others in its second.
     QStringList ids;
     for (int n : {0, 1, 2, 3, 4, 19, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 21})
@@ -216,15 +140,15 @@ TEST_F(ListadosVariosTest, LaIdentificacionAlternaNoCorreLosNumeros)
         gVerIdentAlterna = false;
         correr(c.numero, QDate(2024, 1, 1), QDate(2024, 6, 30), true);
         EXPECT_TRUE(gVerIdentAlterna);
-        const auto l = lectura();
+        const auto l = pagina();
         const QStringList filas = l.tablas().at("tablaDatos1");
         const QString alba = filas.filter(QRegularExpression("^Animal000000000001")).value(0);
         EXPECT_TRUE(alba.startsWith(c.fila)) << alba.toStdString();
         EXPECT_EQ(alba.split(" | ").size(), 1 + c.celdasSinAlterna + 1);
         EXPECT_EQ(l.textos("th").count("Ident. Alterna"), 2);
         QStringList numeros;
-        for (const QString& a : l.atributos("th", "onclick"))
-            numeros << QRegularExpression("sortReport\\((\\d+)").match(a).captured(1);
+        for (const QString& orden : ordenes(l))
+            numeros << orden.section(' ', 0, 0);
         if (c.numero == 43)
             EXPECT_EQ(numeros, (QStringList{"0", "1", "2", "3", "4", "5"}));
         if (c.numero == 46)
@@ -241,14 +165,14 @@ TEST_F(ListadosVariosTest, PaginasYListadoVacio)
     auto c = conexion();
     c->ejecutar("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100) "
                 "INSERT INTO Abortos (IDAnimal, Fecha, EdadFeto) SELECT 2, '2024-02-15 00:00:00', i FROM n");
-    filasPorPagina(54);
+    parametro("FilasPorListado", "54");
     correr(46, QDate(2024, 1, 1), QDate(2024, 6, 30));
-    const auto t = lectura().tablas();
+    const auto t = pagina().tablas();
     std::vector<int> filas;
     for (int n = 1; t.count("tablaDatos" + QString::number(n)); ++n)
         filas.push_back(static_cast<int>(t.at("tablaDatos" + QString::number(n)).filter(QRegularExpression("^Animal\\d")).size()));
     EXPECT_EQ(filas, (std::vector<int>{41, 54, 8}));
-    EXPECT_EQ(pagina().count("Id Hembra"), 4) << "three data headers and the totals header";
+    EXPECT_EQ(textoPagina().count("Id Hembra"), 4) << "three data headers and the totals header";
 
     // No abortion in the period: the page says so.
     for (int numero : {38, 42, 43, 46, 47}) {
@@ -256,7 +180,7 @@ TEST_F(ListadosVariosTest, PaginasYListadoVacio)
         for (const char* tabla : {"Abortos", "DesteteCamada", "AnimalEPD", "AnimalACC", "Persona", "Animales"})
             c->ejecutar(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabla)));
         correr(numero, QDate(2024, 1, 1), QDate(2024, 6, 30));
-        const auto l = lectura();
+        const auto l = pagina();
         EXPECT_TRUE(l.textos("p").contains("No hay datos para generar el listado"));
         EXPECT_TRUE(l.tablas().empty());
         if (basListados::gFormListado)

@@ -3,26 +3,20 @@
 // then the page read as a reader reads it.
 #pragma once
 
-#include "FincaPrueba.h"
-#include "LecturaPagina.h"
+#include "ApoyoCorrida.h"
 
 #include <QDate>
 #include <QStringList>
 
-class CorridaCerdas : public FincaPrueba {
+class CorridaCerdas : public PruebaCorrida {
 protected:
+    CorridaCerdas();
     void SetUp() override;
-    void TearDown() override;
 
     // Runs listing `numero` for the projection date `dia` (a listing of one date) or for the
     // period `inicial` to `dia` (a listing of a period).
     // `alterna`: with the alternate identification box ticked.
     void correr(int numero, const QDate& dia, const QDate& inicial = QDate(), bool alterna = false);
-    // The page written.
-    LecturaPagina pagina() const;
     // The rows of the data tables, in order, each "row id | cell | cell ...".
-    QStringList filas() const;
-    // The reference written by hand, from `datos/<nombre>`: its lines without blanks and
-    // comments ("#").
-    static QStringList referencia(const QString& nombre);
+    static QStringList filas() { return filasDatos(pagina()); }
 };

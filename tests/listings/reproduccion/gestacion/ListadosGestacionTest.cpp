@@ -35,71 +35,40 @@ using dialogs::Guion;
 
 namespace {
 
-using apoyo_corrida::ventanaAbierta;
-
-// The reference rows of a listing, written by hand from the herd.
-QStringList referencia(const QString& archivo)
-{
-    return apoyo_corrida::referencia(QStringLiteral(PRUEBAS_LISTADOS) + "/reproduccion/gestacion/datos/" + archivo);
-}
-
-class ListadosGestacionTest : public FincaPrueba {
+class ListadosGestacionTest : public PruebaCorrida {
 protected:
+    // The references hold the rows written by hand from the herd.
+    ListadosGestacionTest()
+        : PruebaCorrida("reproduccion/gestacion/datos")
+    {
+    }
     void SetUp() override
     {
-        FincaPrueba::SetUp();
-        abrirFincaNueva();
-        conexion()->ejecutar("DELETE FROM ParametrosVarios WHERE Nombre IN ('FilasPorListado', 'DiasGestacion', "
-                             "'EdadDestete', 'EdadAptaNovillas')");
-        CDatosFinca::NullInstancia();
-        CParametrosVarios::NullInstancia();
+        PruebaCorrida::SetUp();
+        quitarParametros({"FilasPorListado", "DiasGestacion", "EdadDestete", "EdadAptaNovillas"});
         reproduccion::registrarGestacionLactancia();
         apoyo_corrida::copiarEstilos(carpeta());
-        gCancelado = false;
-        gFiltroListado = false;
-        gVerIdentAlterna = false;
-        basListados::gFormListado = nullptr;
     }
     void TearDown() override
     {
-        Guion::alPreguntar(nullptr);
         // No listing run may leave a failure in the error log.
         for (const auto& f : conexion()->consultar("SELECT Numero, Descripcion, Procedimiento FROM RegistroErrores").filas)
             ADD_FAILURE() << "error " << f[0].toString().toStdString() << " in " << f[2].toString().toStdString() << ": "
                           << f[1].toString().toStdString();
-        if (basListados::gFormListado)
-            basListados::gFormListado->close();
-        gVerIdentAlterna = false;
-        CDatosFinca::NullInstancia();
-        CParametrosVarios::NullInstancia();
-        FincaPrueba::TearDown();
+        PruebaCorrida::TearDown();
     }
     // Runs a listing with its period dialog answered: the projection date, or the interval from
     // `inicio` to `dia`; with the alternate identification box ticked when asked.
     LecturaPagina correr(int numero, const QDate& dia, const QDate& inicio = {}, bool alterna = false)
     {
-        Guion::encolar("Ventana", QString(alterna ? "chkIdentAlterna\n" : "") + "cmdAceptar");
-        Guion::alPreguntar([&](const dialogs::Pregunta& p) {
-            if (p.tipo != QLatin1String("Ventana") || p.texto != QLatin1String("frmPeriodoProyeccion"))
-                return;
-            auto* ventana = static_cast<frmPeriodoProyeccion*>(ventanaAbierta(p.texto));
-            ventana->Fecha3->setDate(dia);
-            ventana->Fecha1->setDate(inicio.isValid() ? inicio : dia);
-            ventana->Fecha2->setDate(dia);
-        });
-        basListados::PasosListados(numero);
-        Guion::alPreguntar(nullptr);
-        return LecturaPagina::deArchivo(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
+        PruebaCorrida::correr(numero, {inicio.isValid() ? inicio : dia, dia, dia},
+                              QString(alterna ? "chkIdentAlterna\n" : "") + "cmdAceptar");
+        return pagina();
     }
     // The data rows of the page's tables, each table led by its name, as the references hold them.
     static QStringList filas(const LecturaPagina& pagina)
     {
-        QStringList r;
-        for (const auto& [id, filasTabla] : pagina.tablas()) {
-            r << "tabla " + id;
-            r += filasTabla.filter(QRegularExpression("^Animal"));
-        }
-        return r;
+        return tablasLeidas(pagina, QString(), "^Animal");
     }
     // The identifications listed (the first cell of each data row).
     static QStringList nombres(const LecturaPagina& pagina)
@@ -109,12 +78,6 @@ protected:
             if (f.startsWith(QLatin1String("Animal")))
                 r << f.section(QStringLiteral(" | "), 1, 1);
         return r;
-    }
-    static QString texto()
-    {
-        QFile f(fs::AppPaths::enCarpetaPrograma("Informe.htm"));
-        f.open(QIODevice::ReadOnly);
-        return QString::fromLatin1(f.readAll());
     }
 };
 
@@ -246,7 +209,7 @@ TEST_F(ListadosGestacionTest, LaIdentificacionAlternaVaTrasLaHembraSinMoverLasCo
         const QStringList idsSin = sin.atributos("th", "id");
         const LecturaPagina con =
             correr(numero, rebano_gestacion::dia(), intervalo ? rebano_gestacion::inicio() : QDate(), true);
-        EXPECT_EQ(texto().count(">Ident. Alterna</TH>"), 2);
+        EXPECT_EQ(textoPagina().count(">Ident. Alterna</TH>"), 2);
         EXPECT_EQ(con.atributos("th", "id"), idsSin) << "the totals columns keep their numbers";
         // Each row gains one cell, right after the identification; C13's carries ALT13.
         const QStringList filasSin = filas(sin), filasCon = filas(con);
@@ -320,7 +283,7 @@ TEST_F(ListadosGestacionTest, LosControlesDejanCatorceFilasParaElEncabezado)
     ASSERT_EQ(tablas.size(), 2u);
     EXPECT_EQ(tablas.at("tablaDatos1").filter(QRegularExpression("^Animal")).size(), 40);
     EXPECT_EQ(tablas.at("tablaDatos2").filter(QRegularExpression("^Animal")).size(), 1);
-    EXPECT_EQ(texto().count("<HR class='Salto'>"), 1);
+    EXPECT_EQ(textoPagina().count("<HR class='Salto'>"), 1);
 }
 
 TEST_F(ListadosGestacionTest, SusOrdenesDeLaCintaQuedanDisponibles)
