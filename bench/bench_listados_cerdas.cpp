@@ -91,19 +91,33 @@ int main(int argc, char** argv)
          "AND (a.Rep <> 0 OR EXISTS (SELECT 1 FROM CaloresServicios cs WHERE cs.IDToro = a.IDAnimal AND cs.EsServicio <> 0 "
          "AND cs.Fecha < d.Fin)) ORDER BY a.Nombre, a.IDAnimal",
          periodo, true},
+        // The page also shows the findings and treatment of the latest check, and for the service
+        // that stands on the listing date the farrowing it gives (the female's state above).
         {"services", 11,
-         "WITH p AS (SELECT date(Inicial) AS Inicio, datetime(date(Final), '+1 day') AS Fin FROM FechasListados LIMIT 1), "
-         "v AS (SELECT cs.IDCalorServicio, cs.IDAnimal, cs.Fecha, cs.IDToro, cs.IDEmpleado, p.Fin, "
-         "(SELECT max(pp.Fecha) FROM Partos pp WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha) "
-         "AS Previo FROM p INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin "
-         "WHERE cs.EsServicio <> 0) "
-         "SELECT v.IDAnimal, a.Nombre, (SELECT count(*) FROM CaloresServicios c2 WHERE c2.IDAnimal = v.IDAnimal "
-         "AND c2.EsServicio <> 0 AND c2.Fecha <= v.Fecha AND c2.Fecha > coalesce(v.Previo, '')), v.Fecha, t.Nombre, "
-         "julianday(v.Fecha) - julianday(coalesce((SELECT min(d.FechaDestete) FROM DesteteCamada d WHERE d.IDAnimal = "
-         "v.IDAnimal AND d.FechaDestete >= v.Previo AND d.FechaDestete <= v.Fecha), v.Previo, a.Nacimiento)), em.Nombre, "
-         "(SELECT max(pa.Fecha) FROM Palpaciones pa WHERE pa.IDAnimal = v.IDAnimal AND pa.Fecha < v.Fin) "
-         "FROM v INNER JOIN Animales a ON a.IDAnimal = v.IDAnimal LEFT JOIN Animales t ON t.IDAnimal = v.IDToro "
-         "LEFT JOIN ListaEmpleados em ON em.IDEmpleado = v.IDEmpleado ORDER BY a.Nombre, v.Fecha, v.IDCalorServicio",
+         Hembras + ", p AS (SELECT date(Inicial) AS Inicio, datetime(date(Final), '+1 day') AS Fin, "
+                   "coalesce((SELECT CAST(Valor AS INTEGER) FROM ParametrosVarios WHERE Nombre = 'DiasGestacion' "
+                   "AND CAST(Valor AS INTEGER) > 0 LIMIT 1), 114) AS Gestacion FROM FechasListados LIMIT 1), "
+                   "v AS (SELECT cs.IDCalorServicio, cs.IDAnimal, cs.Fecha, cs.IDToro, cs.IDEmpleado, p.Fin, p.Gestacion, "
+                   "(SELECT max(pp.Fecha) FROM Partos pp WHERE pp.IDAnimal = cs.IDAnimal AND pp.IDParto > 0 AND pp.Fecha < cs.Fecha) "
+                   "AS Previo FROM p INNER JOIN CaloresServicios cs ON cs.Fecha >= p.Inicio AND cs.Fecha < p.Fin "
+                   "WHERE cs.EsServicio <> 0) "
+                   "SELECT v.IDAnimal, a.Nombre, a.NombreAlterno, (SELECT count(*) FROM CaloresServicios c2 WHERE c2.IDAnimal = v.IDAnimal "
+                   "AND c2.EsServicio <> 0 AND c2.Fecha <= v.Fecha AND c2.Fecha > coalesce(v.Previo, '')), v.Fecha, t.Nombre, "
+                   "julianday(v.Fecha) - julianday(coalesce((SELECT min(d.FechaDestete) FROM DesteteCamada d WHERE d.IDAnimal = "
+                   "v.IDAnimal AND d.FechaDestete >= v.Previo AND d.FechaDestete <= v.Fecha), v.Previo, a.Nacimiento)), em.Nombre, "
+                   "pa.Fecha, h1.Descripcion, h2.Descripcion, h3.Descripcion, h4.Descripcion, pa.Tratamiento, "
+                   "CASE WHEN e.Estado IN ('P', 'S') AND e.UltServ = v.Fecha THEN date(v.Fecha, '+' || v.Gestacion || ' days') END, "
+                   "CASE WHEN e.Estado IN ('P', 'S') AND e.UltServ = v.Fecha THEN 1 + coalesce((SELECT max(x.IDParto) FROM Partos x "
+                   "WHERE x.IDAnimal = v.IDAnimal AND x.Fecha = e.UltParto), 0) END "
+                   "FROM v INNER JOIN Animales a ON a.IDAnimal = v.IDAnimal LEFT JOIN Animales t ON t.IDAnimal = v.IDToro "
+                   "LEFT JOIN ListaEmpleados em ON em.IDEmpleado = v.IDEmpleado "
+                   "LEFT JOIN Palpaciones pa ON pa.IDPalpacion = (SELECT q.IDPalpacion FROM Palpaciones q WHERE q.IDAnimal = "
+                   "v.IDAnimal AND q.Fecha < v.Fin ORDER BY q.Fecha DESC, q.IDPalpacion DESC LIMIT 1) "
+                   "LEFT JOIN ListaHallazgos h1 ON h1.IDHallazgo = pa.IDHallazgoOvarico "
+                   "LEFT JOIN ListaHallazgos h2 ON h2.IDHallazgo = pa.IDHallazgoUtero "
+                   "LEFT JOIN ListaHallazgos h3 ON h3.IDHallazgo = pa.IDHallazgoCervix "
+                   "LEFT JOIN ListaHallazgos h4 ON h4.IDHallazgo = pa.IDHallazgoSecrecion "
+                   "LEFT JOIN e ON e.IDAnimal = v.IDAnimal ORDER BY a.Nombre, v.Fecha, v.IDCalorServicio",
          periodo, true},
         {"open gilts", 8,
          Hembras + "SELECT e.IDAnimal, e.Nombre, " + Ultimos + " FROM e WHERE e.UltParto IS NULL AND e.Estado = 'V' "

@@ -26,11 +26,20 @@
 --   lactation before it, or the day she was fit, to the service before the farrowing); a female
 --   not yet fit for service has no open days.
 
--- Each layer is read as a subquery that is not merged into the next one ("LIMIT -1 OFFSET 0"), so
--- that each column is worked out once per female however often the next layer names it.
+-- Each layer is read as a subquery that is not merged into the next one, so that each column is
+-- worked out once per female however often the next layer names it. The layer is DISTINCT for
+-- that (its rows are distinct anyway: one per female), not cut by "LIMIT -1 OFFSET 0": a DISTINCT
+-- subquery still takes the conditions of the listing that reads it, so a listing of gilts works
+-- out the cycle of the gilts alone, under the same rule.
 --
 -- The animals leave through their exit date; the listings find the ones present through it.
 CREATE INDEX IF NOT EXISTS Animales_Fechadesalida ON Animales (Fechadesalida);
+-- A female's farrowings, weanings and services are read by day within her own: the latest
+-- farrowing, the first weaning after it and the services of the cycle come from the index alone
+-- or from the few rows of the range, not from every row of her history.
+CREATE INDEX IF NOT EXISTS Partos_AnimalFecha ON Partos (IDAnimal, Fecha, IDParto);
+CREATE INDEX IF NOT EXISTS DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
+CREATE INDEX IF NOT EXISTS CaloresServicios_AnimalFechaServicio ON CaloresServicios (IDAnimal, Fecha, EsServicio);
 
 -- Layer 1: the females present on the listing date, with the events that bound their cycle.
 CREATE VIEW sb_EstadoHembrasBase AS
@@ -93,14 +102,13 @@ SELECT b.*,
                 SELECT s.Fecha FROM Secado s
                 WHERE s.IDAnimal = b.IDAnimal AND s.Fecha >= b.PartoAnterior AND s.Fecha < b.FechaUltimoParto) x) END
            AS FinLactanciaAnterior
-FROM (SELECT e.*,
+FROM (SELECT DISTINCT e.*,
              CASE WHEN coalesce(e.FechaUltimoAborto, '') > coalesce(e.FechaUltimoParto, '') THEN e.FechaUltimoAborto
                   ELSE coalesce(e.FechaUltimoParto, '') END AS InicioCiclo0,
              CASE WHEN e.FechaUltimoParto IS NULL THEN NULL ELSE
                  (SELECT max(p.Fecha) FROM Partos p
                   WHERE p.IDAnimal = e.IDAnimal AND p.IDParto > 0 AND p.Fecha < e.FechaUltimoParto) END AS PartoAnterior
-      FROM sb_EstadoHembrasBase e
-      LIMIT -1 OFFSET 0) b;
+      FROM sb_EstadoHembrasBase e) b;
 
 -- Layer 3: the state itself.
 CREATE VIEW sb_EstadoHembras AS
@@ -162,12 +170,11 @@ FROM (SELECT z.*,
                   WHEN z.PartoAnterior IS NOT NULL AND z.FinLactanciaAnterior IS NOT NULL
                        THEN CAST(julianday(date(z.ServicioParto)) - julianday(date(z.FinLactanciaAnterior)) AS INTEGER)
                   END AS DiasParto
-      FROM (SELECT c.*,
+      FROM (SELECT DISTINCT c.*,
                    cs.Fecha AS FechaServicio,
                    cs.IDToro AS IDToro,
                    pa.Fecha AS FechaPalpacion,
                    pa.DiasGestacion AS DiasPalpacion
             FROM sb_EstadoHembrasCiclo c
             LEFT JOIN CaloresServicios cs ON cs.IDCalorServicio = c.IDServicio
-            LEFT JOIN Palpaciones pa ON pa.IDPalpacion = c.IDPalpacion
-            LIMIT -1 OFFSET 0) z) y;
+            LEFT JOIN Palpaciones pa ON pa.IDPalpacion = c.IDPalpacion) z) y;

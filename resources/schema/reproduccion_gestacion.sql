@@ -13,7 +13,7 @@
 CREATE INDEX IF NOT EXISTS DesteteCamada_AnimalFecha ON DesteteCamada (IDAnimal, FechaDestete);
 CREATE INDEX IF NOT EXISTS DesteteCamada_Fecha ON DesteteCamada (FechaDestete);
 CREATE INDEX IF NOT EXISTS Secado_Fecha ON Secado (Fecha);
-CREATE INDEX IF NOT EXISTS Partos_AnimalFecha ON Partos (IDAnimal, Fecha);
+CREATE INDEX IF NOT EXISTS Partos_AnimalFecha ON Partos (IDAnimal, Fecha, IDParto);
 CREATE INDEX IF NOT EXISTS Partos_Fecha ON Partos (Fecha);
 
 -- The listing period as days: P the projection date, I and F the bounds of the period, and the

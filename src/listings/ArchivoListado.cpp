@@ -23,6 +23,18 @@ QString& rutaActual()
     return r;
 }
 
+// Whether every character is one that the code page writes as its own Latin-1 byte: below 0x80
+// or from 0xA0 to 0xFF (0x80-0x9F hold other characters there).
+bool enLatin1(const QString& texto)
+{
+    for (const QChar c : texto) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 && (u < 0xA0 || u > 0xFF))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void abrir(const QString& nombre)
@@ -43,7 +55,10 @@ void escribir(const QString& linea)
 {
     if (!archivo())
         throw ErrorEjecucion(52, QStringLiteral("Nombre o número de archivo incorrecto"));
-    const QByteArray bytes = Cp1252::codificar(linea) + "\r\n";
+    // Nearly every line of a page is ASCII or Latin-1, which the code page holds as they are:
+    // those take the library's bulk conversion instead of the character-by-character one.
+    QByteArray bytes = enLatin1(linea) ? linea.toLatin1() : Cp1252::codificar(linea);
+    bytes.append("\r\n", 2);
     if (archivo()->write(bytes) != bytes.size())
         throw ErrorEjecucion(57, archivo()->errorString());
 }

@@ -113,6 +113,10 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
     size_t f = 0;
     int contador = 13;
     std::map<QString, int> vecesClave;
+    const QString atributosFila = basListados::AtributosFilaHtml();
+    const QString finLinea = QStringLiteral("\r\n");
+    const QString inicioCelda = QStringLiteral("<TD><NOBR>");
+    const QString finCelda = QStringLiteral("</NOBR></TD>");
     while (f < filas.filas.size()) {
         escribir("<TABLE border='1' cellspacing='0' width='90%' class='tablaListado' id='tablaDatos"
                  + QString::number(tabla++) + "'>");
@@ -131,14 +135,17 @@ void CListado::ImprimirListadoAnimal(const QString& titulo, const db::Resultado&
             // A key that comes again (an animal moved twice) takes its count after the twelve
             // digits, so that no two rows share an id; the click reads the twelve digits.
             const int vez = ++vecesClave[clave];
-            escribir("<TR id='Animal" + basListados::TextoDato(QStringLiteral("%1").arg(clave, 12, QLatin1Char('0')))
-                     + (vez > 1 ? "-" + QString::number(vez) : QString()) + "'" + basListados::AtributosFilaHtml() + ">");
+            // A row's lines are written in one go: the page holds the same lines, and a big
+            // listing does not pay a write for every cell.
+            QString texto = "<TR id='Animal" + basListados::TextoDato(QStringLiteral("%1").arg(clave, 12, QLatin1Char('0')))
+                            + (vez > 1 ? "-" + QString::number(vez) : QString()) + "'" + atributosFila + ">";
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;
-                escribir("<TD><NOBR>" + basListados::TextoDato(fila[c].toString()) + "</NOBR></TD>");
+                texto.append(finLinea).append(inicioCelda).append(basListados::TextoDato(fila[c].toString())).append(finCelda);
             }
-            escribir(QStringLiteral("</TR>"));
+            texto.append(finLinea).append(QLatin1String("</TR>"));
+            escribir(texto);
             ++contador;
             ++enTabla;
             ++f;

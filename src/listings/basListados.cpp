@@ -27,12 +27,14 @@ const QString Objeto = QStringLiteral("basListados");
 
 QString TextoDato(const QString& texto)
 {
-    // Most data texts have nothing to replace: they are given back as they are.
-    const auto sencillo = [](QChar c) {
+    // Most data texts hold nothing to escape: they are given back as they are, without copying.
+    const auto tal = [](const QChar c) {
         const char16_t u = c.unicode();
-        return u < 0x80 && u != '&' && u != '<' && u != '>' && u != '\'' && u != '"';
+        if (u < 0x80)
+            return u != '&' && u != '<' && u != '>' && u != '\'' && u != '"';
+        return u >= 0xA0 && u <= 0xFF;
     };
-    if (std::all_of(texto.cbegin(), texto.cend(), sencillo))
+    if (std::all_of(texto.cbegin(), texto.cend(), tal))
         return texto;
     QString r;
     const QString escapado = TextoHTML::escapar(texto);

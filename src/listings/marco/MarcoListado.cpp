@@ -75,11 +75,15 @@ void linea(const QString& texto)
 
 QString celda(const Variant& valor, bool nuloConEspacio, bool espacioTrasValor)
 {
-    if (espacioTrasValor)
-        return "<TD><NOBR>" + (valor.sinValor() ? QString() : basListados::TextoDato(valor.toString())) + "&nbsp;</NOBR></TD>";
-    if (valor.sinValor())
+    if (valor.sinValor() && !espacioTrasValor)
         return nuloConEspacio ? QStringLiteral("<TD>&nbsp;</TD>") : QStringLiteral("<TD><NOBR></NOBR></TD>");
-    return "<TD><NOBR>" + basListados::TextoDato(valor.toString()) + "</NOBR></TD>";
+    const QString texto = valor.sinValor() ? QString() : basListados::TextoDato(valor.toString());
+    // One buffer for the cell: a big page has a great many of them.
+    QString r;
+    r.reserve(texto.size() + 32);
+    r.append(QLatin1String("<TD><NOBR>")).append(texto);
+    r.append(espacioTrasValor ? QLatin1String("&nbsp;</NOBR></TD>") : QLatin1String("</NOBR></TD>"));
+    return r;
 }
 
 int filasPorPagina()
@@ -182,20 +186,22 @@ void escribir(const Pagina& p)
             const QString sufijo = p.sufijoId ? p.sufijoId(fila) : QString();
             texto = "<TR id='" + p.prefijoId + clave(fila.empty() ? Variant() : fila[0]) + sufijo + "'" + atributosFila + ">";
         }
+        texto.reserve(texto.size() + 48 * static_cast<qsizetype>(fila.size()));
         if (p.celdas) {
             QStringList celdas;
             if (!paso([&] { celdas = p.celdas(filas, f); }))
                 return false;
             for (const QString& c : celdas)
-                texto += finLinea + c;
+                texto.append(finLinea).append(c);
         } else {
             for (size_t c = 1; c < fila.size(); ++c) {
                 if (static_cast<int>(c) == alterna && !gVerIdentAlterna)
                     continue;
-                texto += finLinea + celda(fila[c], p.nuloConEspacio, p.espacioTrasValor);
+                texto.append(finLinea).append(celda(fila[c], p.nuloConEspacio, p.espacioTrasValor));
             }
         }
-        return escribe(texto + finLinea + QStringLiteral("</TR>"));
+        texto.append(finLinea).append(QLatin1String("</TR>"));
+        return escribe(texto);
     };
 
     t.setPaso(7);
