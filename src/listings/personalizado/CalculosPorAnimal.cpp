@@ -66,10 +66,13 @@ private:
 };
 
 // The join that starts a set statement: " CROSS JOIN " for a set below a quarter of the herd's
-// records, " INNER JOIN " otherwise.
+// records, " INNER JOIN " otherwise. The size of the herd is taken from its highest record
+// number, one look-up in the key, where counting would read every page of the table (most of
+// the cost of a short listing on a big farm); ids are given in order, so the two are close, and
+// the choice only decides the order of the walk, never the rows.
 QString unionDesdeElLote(db::Conexion& conexion, size_t animales)
 {
-    const qint64 registros = conexion.valorEscalar(QStringLiteral("SELECT count(*) FROM Animales")).toLong();
+    const qint64 registros = conexion.valorEscalar(QStringLiteral("SELECT max(IDAnimal) FROM Animales")).toLong();
     return static_cast<qint64>(animales) * 4 < registros ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
 }
 
