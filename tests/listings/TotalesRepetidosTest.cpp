@@ -79,3 +79,22 @@ TEST_F(MotorPrueba, UnTextoQueNoEsFechaDetieneCadaTotalDeFechas)
               QStringList({"4", "NULL", "NULL", "NULL", "NULL", "NULL", "2"}));
     EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }
+
+TEST_F(MotorPrueba, UnMismoTextoGuardadoComoNumeroYComoTextoEsUnSoloValor)
+{
+    // A work table made by a report can hold numbers as numbers in a column without a declared
+    // type: 5 stored as a number and "5" stored as text are the same value for the groups, and
+    // each still counts where it stands. Values 5, 5, 2, 2.5: count 4, sum 14.5, mean 3.625,
+    // largest 5, smallest 2, median (2.5 + 5) / 2 = 3.75, three distinct values.
+    db::Conexion& c = *conexion();
+    c.ejecutarScript("DROP TABLE IF EXISTS Personalizado; DROP TABLE IF EXISTS Totales;"
+                     "CREATE TABLE Personalizado (Animal TEXT, Peso);"
+                     "CREATE TABLE Totales (Animal TEXT (50), Peso DOUBLE);"
+                     "INSERT INTO Personalizado VALUES ('1', 5), ('2', '5'), ('3', NULL), ('4', 2), ('5', '2.5');");
+    gPersonalizado().LlenarTotales(QString());
+    QStringList r;
+    for (const auto& f : c.consultar("SELECT Peso FROM Totales ORDER BY rowid").filas)
+        r << (f[0].esNull() ? QStringLiteral("NULL") : f[0].toString());
+    EXPECT_EQ(r, QStringList({"4", "14.5", "3.625", "5", "2", "3.75", "3"}));
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+}

@@ -12,11 +12,13 @@
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/BaseDatosDAO.h"
+#include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 
@@ -96,18 +98,29 @@ public:
         const QString texto = celda.toString();
         // Neighbouring cells often hold the same text (a sorted listing).
         int indice = m_ultimo;
-        if (indice == Nulo || m_textos[indice].texto != texto) {
-            auto it = m_indices.constFind(texto);
-            if (it == m_indices.constEnd()) {
-                it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
-                m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
-            }
-            indice = *it;
-        }
-        ++m_textos[indice].veces;
-        m_celdas.push_back(indice);
-        m_ultimo = indice;
+        if (indice == Nulo || m_textos[indice].texto != texto)
+            indice = indiceDe(texto);
+        anotar(indice);
     }
+    // The next cell as the engine holds a text: its UTF-8 bytes, looked up as they are, so that
+    // a text seen before is neither decoded nor hashed as a string again. The first time a byte
+    // sequence is met it is decoded and takes the index of its decoded text, so that two byte
+    // sequences that decode alike stay one distinct text.
+    void agregarTexto(const char* datos, int largo)
+    {
+        const QByteArray bytes = QByteArray::fromRawData(datos, largo);
+        int indice = m_ultimoBytes;
+        if (indice == Nulo || m_bytesUltimo != bytes) {
+            auto it = m_porBytes.constFind(bytes);
+            if (it == m_porBytes.constEnd())
+                it = m_porBytes.insert(QByteArray(datos, largo), indiceDe(QString::fromUtf8(datos, largo)));
+            indice = *it;
+            m_bytesUltimo = it.key();
+            m_ultimoBytes = indice;
+        }
+        anotar(indice);
+    }
+    void agregarNulo() { m_celdas.push_back(Nulo); }
 
     // Each cell that holds a value (neither Null nor the missing-value mark), in row order, as
     // its distinct text.
@@ -195,6 +208,22 @@ public:
     }
 
 private:
+    int indiceDe(const QString& texto)
+    {
+        auto it = m_indices.constFind(texto);
+        if (it == m_indices.constEnd()) {
+            it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
+            m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+        }
+        return *it;
+    }
+    void anotar(int indice)
+    {
+        ++m_textos[indice].veces;
+        m_celdas.push_back(indice);
+        m_ultimo = indice;
+    }
+
     struct Texto {
         QString texto;
         bool guion;
@@ -206,9 +235,59 @@ private:
     };
     mutable std::vector<Texto> m_textos;
     QHash<QString, int> m_indices;
+    QHash<QByteArray, int> m_porBytes;
     std::vector<int> m_celdas;
     int m_ultimo = Nulo;
+    QByteArray m_bytesUltimo;
+    int m_ultimoBytes = Nulo;
 };
+
+// The cells of the query read straight from the engine into the columns, row after row: a text
+// cell of a column read as text is taken by its bytes; any other cell is read as the general
+// reading reads it. False, with nothing kept, when the statement does not run to its end here:
+// the general reading then runs it and meets the same failure, with its own report.
+bool leerColumnas(db::Conexion& conexion, const QString& sql, std::vector<QString>& nombres, std::vector<Columna>& columnas,
+                  size_t& filas)
+{
+    sqlite3* db = conexion.handle();
+    // A unit of work the engine already undid is the general reading's to report.
+    if (!db || (conexion.accionesAbiertas() > 0 && sqlite3_get_autocommit(db)))
+        return false;
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    int rc = sqlite3_step(st);
+    const int n = sqlite3_column_count(st);
+    std::vector<db::ClaseColumna> clases(n);
+    nombres.assign(n, QString());
+    columnas.assign(n, Columna());
+    for (int i = 0; i < n; ++i) {
+        nombres[i] = QString::fromUtf8(sqlite3_column_name(st, i));
+        clases[i] = db::claseDeColumna(st, i);
+    }
+    filas = 0;
+    while (rc == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            const int tipo = sqlite3_column_type(st, i);
+            if (tipo == SQLITE_NULL)
+                columnas[i].agregarNulo();
+            else if (tipo == SQLITE_TEXT && clases[i] == db::ClaseColumna::Otra)
+                columnas[i].agregarTexto(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+            else
+                columnas[i].agregar(db::leerColumna(st, i, clases[i]));
+        }
+        ++filas;
+        rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_DONE)
+        return true;
+    columnas.clear();
+    return false;
+}
 
 Celda cuenta(const Columna& col, Clase clase)
 {
@@ -392,32 +471,41 @@ void CPersonalizado::LlenarTotales(QString campos)
     // A missing work table or totals table ends the fill without a word.
     t.atender(NumError::TablaEntradaNoEncontrada, [] {});
 
-    db::Resultado datos;
+    std::vector<QString> nombres;
+    std::vector<Columna> columnas;
+    size_t filas = 0;
     std::vector<tablas::Columna> destino;
     if (!t.paso(0, [&] {
             conBase([&](db::BaseDatosDAO& b) {
-                datos = b.conexion()->consultar("SELECT " + campos + " FROM " + tablas::Personalizado);
+                const QString sql = "SELECT " + campos + " FROM " + tablas::Personalizado;
+                if (!leerColumnas(*b.conexion(), sql, nombres, columnas, filas)) {
+                    db::Resultado datos = b.conexion()->consultar(sql);
+                    filas = datos.filas.size();
+                    nombres.clear();
+                    for (const auto& c : datos.columnas)
+                        nombres.push_back(c.nombre);
+                    columnas.assign(nombres.size(), Columna());
+                    for (auto& c : columnas)
+                        c.reservar(filas);
+                    // Row after row, so that each row is visited once.
+                    for (const auto& fila : datos.filas)
+                        for (size_t i = 0; i < columnas.size(); ++i)
+                            columnas[i].agregar(fila[i]);
+                }
                 destino = tablas::columnasDe(b, "SELECT " + campos + " FROM " + tablas::Totales);
             });
         }))
         return;
-    if (datos.filas.empty())
+    if (filas == 0)
         return;
 
-    const size_t n = datos.columnas.size();
-    std::vector<Columna> columnas(n);
+    const size_t n = nombres.size();
     std::vector<Clase> clases(n);
     std::vector<int> tipos(n);
     for (size_t i = 0; i < n; ++i) {
-        columnas[i].reservar(datos.filas.size());
-        tipos[i] = TipoCampo(datos.columnas[i].nombre);
+        tipos[i] = TipoCampo(nombres[i]);
         clases[i] = claseDeTipo(tipos[i]);
     }
-    // Row after row, so that each row is visited once.
-    for (const auto& fila : datos.filas)
-        for (size_t i = 0; i < n; ++i)
-            columnas[i].agregar(fila[i]);
-    datos.filas.clear();
 
     const size_t m = std::min(n, destino.size());
     QStringList marcas;
@@ -429,7 +517,7 @@ void CPersonalizado::LlenarTotales(QString campos)
         db::Parametros valores(destino.size(), Variant::null());
         for (size_t i = 0; i < m; ++i) {
             if (fila <= 6 && clases[i] == Clase::Desconocida) {
-                dialogs::MsgBox("Se encontró el campo " + datos.columnas[i].nombre
+                dialogs::MsgBox("Se encontró el campo " + nombres[i]
                                     + "\npero no se tiene contemplado su tipo de dato, que es: " + QString::number(tipos[i]),
                                 dialogs::vbOKOnly | (fila == 1 ? dialogs::vbExclamation : dialogs::vbCritical),
                                 QStringLiteral("Error en LlenarTotales"));
