@@ -98,3 +98,19 @@ TEST_F(MotorPrueba, UnMismoTextoGuardadoComoNumeroYComoTextoEsUnSoloValor)
     EXPECT_EQ(r, QStringList({"4", "14.5", "3.625", "5", "2", "3.75", "3"}));
     EXPECT_TRUE(dialogs::Guion::preguntas().empty());
 }
+
+TEST_F(MotorPrueba, BytesQueNoSonUtf8CuentanComoElTextoQueDan)
+{
+    // Two byte sequences that are no UTF-8 and the replacement character itself all read as the
+    // same text: one group, beside "a".
+    db::Conexion& c = *conexion();
+    c.ejecutarScript("DROP TABLE IF EXISTS Personalizado; DROP TABLE IF EXISTS Totales;"
+                     "CREATE TABLE Personalizado (Animal TEXT, Nombre TEXT);"
+                     "CREATE TABLE Totales (Animal TEXT (50), Nombre TEXT (50));"
+                     "INSERT INTO Personalizado VALUES ('1', CAST(x'ff' AS TEXT)), ('2', CAST(x'fe' AS TEXT)),"
+                     " ('3', CAST(x'efbfbd' AS TEXT)), ('4', 'a'), ('5', CAST(x'ff' AS TEXT));");
+    gPersonalizado().LlenarTotales(QString());
+    const auto r = c.consultar("SELECT Nombre FROM Totales ORDER BY rowid");
+    ASSERT_EQ(r.filas.size(), 7u);
+    EXPECT_EQ(r.filas[6][0].toString(), QStringLiteral("2"));
+}

@@ -99,21 +99,30 @@ public:
         // Neighbouring cells often hold the same text (a sorted listing).
         int indice = m_ultimo;
         if (indice == Nulo || m_textos[indice].texto != texto)
-            indice = indiceDe(texto);
+            indice = indiceDe(texto.toUtf8(), texto);
         anotar(indice);
     }
     // The next cell as the engine holds a text: its UTF-8 bytes, looked up as they are, so that
-    // a text seen before is neither decoded nor hashed as a string again. The first time a byte
-    // sequence is met it is decoded and takes the index of its decoded text, so that two byte
-    // sequences that decode alike stay one distinct text.
+    // a text seen before is neither decoded nor hashed as a string again. Distinct texts are
+    // told apart by their UTF-8 form, which is one to one with the text; bytes that are no valid
+    // UTF-8 are decoded first and stand for the text they decode to.
     void agregarTexto(const char* datos, int largo)
     {
         const QByteArray bytes = QByteArray::fromRawData(datos, largo);
         int indice = m_ultimoBytes;
         if (indice == Nulo || m_bytesUltimo != bytes) {
-            auto it = m_porBytes.constFind(bytes);
-            if (it == m_porBytes.constEnd())
-                it = m_porBytes.insert(QByteArray(datos, largo), indiceDe(QString::fromUtf8(datos, largo)));
+            auto it = m_indices.constFind(bytes);
+            if (it == m_indices.constEnd()) {
+                const QByteArray propios(datos, largo);
+                if (propios.isValidUtf8()) {
+                    indice = nuevo(propios, QString::fromUtf8(propios));
+                } else {
+                    const QString texto = QString::fromUtf8(propios);
+                    indice = indiceDe(texto.toUtf8(), texto);
+                    m_indices.insert(propios, indice);
+                }
+                it = m_indices.constFind(bytes);
+            }
             indice = *it;
             m_bytesUltimo = it.key();
             m_ultimoBytes = indice;
@@ -208,14 +217,18 @@ public:
     }
 
 private:
-    int indiceDe(const QString& texto)
+    // The index of a text by its UTF-8 form, a new one for a text not seen yet.
+    int indiceDe(const QByteArray& utf8, const QString& texto)
     {
-        auto it = m_indices.constFind(texto);
-        if (it == m_indices.constEnd()) {
-            it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
-            m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
-        }
-        return *it;
+        const auto it = m_indices.constFind(utf8);
+        return it != m_indices.constEnd() ? *it : nuevo(utf8, texto);
+    }
+    int nuevo(const QByteArray& utf8, const QString& texto)
+    {
+        const int indice = static_cast<int>(m_textos.size());
+        m_indices.insert(utf8, indice);
+        m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+        return indice;
     }
     void anotar(int indice)
     {
@@ -234,8 +247,7 @@ private:
         std::optional<std::optional<double>> dia;
     };
     mutable std::vector<Texto> m_textos;
-    QHash<QString, int> m_indices;
-    QHash<QByteArray, int> m_porBytes;
+    QHash<QByteArray, int> m_indices;   // by UTF-8 form, and by the bytes met that are no valid UTF-8
     std::vector<int> m_celdas;
     int m_ultimo = Nulo;
     QByteArray m_bytesUltimo;
