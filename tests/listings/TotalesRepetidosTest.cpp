@@ -28,6 +28,18 @@ QStringList totales(db::Conexion& c, const QString& nombre, const QString& tipoT
     return r;
 }
 
+// The seven totals of the column (as above) after the script makes and fills the work table
+// and the totals table.
+QStringList totalesTrasScript(db::Conexion& c, const QString& columna, const QString& script)
+{
+    c.ejecutarScript("DROP TABLE IF EXISTS Personalizado; DROP TABLE IF EXISTS Totales;" + script);
+    gPersonalizado().LlenarTotales(QString());
+    QStringList r;
+    for (const auto& f : c.consultar("SELECT " + columna + " FROM Totales ORDER BY rowid").filas)
+        r << (f[0].esNull() ? QStringLiteral("NULL") : f[0].toString());
+    return r;
+}
+
 QString dia(int anio, int mes, int d)
 {
     return QLocale().toString(QDate(anio, mes, d), "d/MMM/yyyy");
@@ -78,4 +90,31 @@ TEST_F(MotorPrueba, UnTextoQueNoEsFechaDetieneCadaTotalDeFechas)
     EXPECT_EQ(totales(*conexion(), "Nacimiento", "TEXT (50)", valores),
               QStringList({"4", "NULL", "NULL", "NULL", "NULL", "NULL", "2"}));
     EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+}
+
+TEST_F(MotorPrueba, UnMismoTextoGuardadoComoNumeroYComoTextoEsUnSoloValor)
+{
+    // A work table made by a report can hold numbers as numbers in a column without a declared
+    // type: 5 stored as a number and "5" stored as text are the same value for the groups, and
+    // each still counts where it stands. Values 5, 5, 2, 2.5: count 4, sum 14.5, mean 3.625,
+    // largest 5, smallest 2, median (2.5 + 5) / 2 = 3.75, three distinct values.
+    EXPECT_EQ(totalesTrasScript(*conexion(), "Peso",
+                                "CREATE TABLE Personalizado (Animal TEXT, Peso);"
+                                "CREATE TABLE Totales (Animal TEXT (50), Peso DOUBLE);"
+                                "INSERT INTO Personalizado VALUES ('1', 5), ('2', '5'), ('3', NULL), ('4', 2), ('5', '2.5');"),
+              QStringList({"4", "14.5", "3.625", "5", "2", "3.75", "3"}));
+    EXPECT_TRUE(dialogs::Guion::preguntas().empty());
+}
+
+TEST_F(MotorPrueba, BytesQueNoSonUtf8CuentanComoElTextoQueDan)
+{
+    // Two byte sequences that are no UTF-8 and the replacement character itself all read as the
+    // same text: one group, beside "a".
+    const QStringList r = totalesTrasScript(*conexion(), "Nombre",
+                                            "CREATE TABLE Personalizado (Animal TEXT, Nombre TEXT);"
+                                            "CREATE TABLE Totales (Animal TEXT (50), Nombre TEXT (50));"
+                                            "INSERT INTO Personalizado VALUES ('1', CAST(x'ff' AS TEXT)), ('2', CAST(x'fe' AS TEXT)),"
+                                            " ('3', CAST(x'efbfbd' AS TEXT)), ('4', 'a'), ('5', CAST(x'ff' AS TEXT));");
+    ASSERT_EQ(r.size(), 7);
+    EXPECT_EQ(r[6], QStringLiteral("2"));
 }

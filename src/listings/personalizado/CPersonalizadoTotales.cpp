@@ -12,11 +12,13 @@
 #include "listings/personalizado/TablasTrabajo.h"
 #include "platform/core/ErrorEjecucion.h"
 #include "platform/db/BaseDatosDAO.h"
+#include "platform/db/Conexion.h"
 #include "platform/dialogs/MsgBox.h"
 
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <sqlite3.h>
 
 namespace {
 
@@ -96,18 +98,38 @@ public:
         const QString texto = celda.toString();
         // Neighbouring cells often hold the same text (a sorted listing).
         int indice = m_ultimo;
-        if (indice == Nulo || m_textos[indice].texto != texto) {
-            auto it = m_indices.constFind(texto);
+        if (indice == Nulo || m_textos[indice].texto != texto)
+            indice = indiceDe(texto.toUtf8(), texto);
+        anotar(indice);
+    }
+    // The next cell as the engine holds a text: its UTF-8 bytes, looked up as they are, so that
+    // a text seen before is neither decoded nor hashed as a string again. Distinct texts are
+    // told apart by their UTF-8 form, which is one to one with the text; bytes that are no valid
+    // UTF-8 are decoded first and stand for the text they decode to.
+    void agregarTexto(const char* datos, int largo)
+    {
+        const QByteArray bytes = QByteArray::fromRawData(datos, largo);
+        int indice = m_ultimoBytes;
+        if (indice == Nulo || m_bytesUltimo != bytes) {
+            auto it = m_indices.constFind(bytes);
             if (it == m_indices.constEnd()) {
-                it = m_indices.insert(texto, static_cast<int>(m_textos.size()));
-                m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+                const QByteArray propios(datos, largo);
+                if (propios.isValidUtf8()) {
+                    indice = nuevo(propios, QString::fromUtf8(propios));
+                } else {
+                    const QString texto = QString::fromUtf8(propios);
+                    indice = indiceDe(texto.toUtf8(), texto);
+                    m_indices.insert(propios, indice);
+                }
+                it = m_indices.constFind(bytes);
             }
             indice = *it;
+            m_bytesUltimo = it.key();
+            m_ultimoBytes = indice;
         }
-        ++m_textos[indice].veces;
-        m_celdas.push_back(indice);
-        m_ultimo = indice;
+        anotar(indice);
     }
+    void agregarNulo() { m_celdas.push_back(Nulo); }
 
     // Each cell that holds a value (neither Null nor the missing-value mark), in row order, as
     // its distinct text.
@@ -195,6 +217,26 @@ public:
     }
 
 private:
+    // The index of a text by its UTF-8 form, a new one for a text not seen yet.
+    int indiceDe(const QByteArray& utf8, const QString& texto)
+    {
+        const auto it = m_indices.constFind(utf8);
+        return it != m_indices.constEnd() ? *it : nuevo(utf8, texto);
+    }
+    int nuevo(const QByteArray& utf8, const QString& texto)
+    {
+        const int indice = static_cast<int>(m_textos.size());
+        m_indices.insert(utf8, indice);
+        m_textos.push_back({texto, texto == QLatin1String("-"), 0, {}, {}, {}, {}});
+        return indice;
+    }
+    void anotar(int indice)
+    {
+        ++m_textos[indice].veces;
+        m_celdas.push_back(indice);
+        m_ultimo = indice;
+    }
+
     struct Texto {
         QString texto;
         bool guion;
@@ -205,10 +247,59 @@ private:
         std::optional<std::optional<double>> dia;
     };
     mutable std::vector<Texto> m_textos;
-    QHash<QString, int> m_indices;
+    QHash<QByteArray, int> m_indices;   // by UTF-8 form, and by the bytes met that are no valid UTF-8
     std::vector<int> m_celdas;
     int m_ultimo = Nulo;
+    QByteArray m_bytesUltimo;
+    int m_ultimoBytes = Nulo;
 };
+
+// The cells of the query read straight from the engine into the columns, row after row: a text
+// cell of a column read as text is taken by its bytes; any other cell is read as the general
+// reading reads it. False, with nothing kept, when the statement does not run to its end here:
+// the general reading then runs it and meets the same failure, with its own report.
+bool leerColumnas(db::Conexion& conexion, const QString& sql, std::vector<QString>& nombres, std::vector<Columna>& columnas,
+                  size_t& filas)
+{
+    sqlite3* db = conexion.handle();
+    // A unit of work the engine already undid is the general reading's to report.
+    if (!db || (conexion.accionesAbiertas() > 0 && sqlite3_get_autocommit(db)))
+        return false;
+    const QByteArray texto = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, texto.constData(), static_cast<int>(texto.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return false;
+    }
+    int rc = sqlite3_step(st);
+    const int n = sqlite3_column_count(st);
+    std::vector<db::ClaseColumna> clases(n);
+    nombres.assign(n, QString());
+    columnas.assign(n, Columna());
+    for (int i = 0; i < n; ++i) {
+        nombres[i] = QString::fromUtf8(sqlite3_column_name(st, i));
+        clases[i] = db::claseDeColumna(st, i);
+    }
+    filas = 0;
+    while (rc == SQLITE_ROW) {
+        for (int i = 0; i < n; ++i) {
+            const int tipo = sqlite3_column_type(st, i);
+            if (tipo == SQLITE_NULL)
+                columnas[i].agregarNulo();
+            else if (tipo == SQLITE_TEXT && clases[i] == db::ClaseColumna::Otra)
+                columnas[i].agregarTexto(reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+            else
+                columnas[i].agregar(db::leerColumna(st, i, clases[i]));
+        }
+        ++filas;
+        rc = sqlite3_step(st);
+    }
+    sqlite3_finalize(st);
+    if (rc == SQLITE_DONE)
+        return true;
+    columnas.clear();
+    return false;
+}
 
 Celda cuenta(const Columna& col, Clase clase)
 {
@@ -392,32 +483,41 @@ void CPersonalizado::LlenarTotales(QString campos)
     // A missing work table or totals table ends the fill without a word.
     t.atender(NumError::TablaEntradaNoEncontrada, [] {});
 
-    db::Resultado datos;
+    std::vector<QString> nombres;
+    std::vector<Columna> columnas;
+    size_t filas = 0;
     std::vector<tablas::Columna> destino;
     if (!t.paso(0, [&] {
             conBase([&](db::BaseDatosDAO& b) {
-                datos = b.conexion()->consultar("SELECT " + campos + " FROM " + tablas::Personalizado);
+                const QString sql = "SELECT " + campos + " FROM " + tablas::Personalizado;
+                if (!leerColumnas(*b.conexion(), sql, nombres, columnas, filas)) {
+                    db::Resultado datos = b.conexion()->consultar(sql);
+                    filas = datos.filas.size();
+                    nombres.clear();
+                    for (const auto& c : datos.columnas)
+                        nombres.push_back(c.nombre);
+                    columnas.assign(nombres.size(), Columna());
+                    for (auto& c : columnas)
+                        c.reservar(filas);
+                    // Row after row, so that each row is visited once.
+                    for (const auto& fila : datos.filas)
+                        for (size_t i = 0; i < columnas.size(); ++i)
+                            columnas[i].agregar(fila[i]);
+                }
                 destino = tablas::columnasDe(b, "SELECT " + campos + " FROM " + tablas::Totales);
             });
         }))
         return;
-    if (datos.filas.empty())
+    if (filas == 0)
         return;
 
-    const size_t n = datos.columnas.size();
-    std::vector<Columna> columnas(n);
+    const size_t n = nombres.size();
     std::vector<Clase> clases(n);
     std::vector<int> tipos(n);
     for (size_t i = 0; i < n; ++i) {
-        columnas[i].reservar(datos.filas.size());
-        tipos[i] = TipoCampo(datos.columnas[i].nombre);
+        tipos[i] = TipoCampo(nombres[i]);
         clases[i] = claseDeTipo(tipos[i]);
     }
-    // Row after row, so that each row is visited once.
-    for (const auto& fila : datos.filas)
-        for (size_t i = 0; i < n; ++i)
-            columnas[i].agregar(fila[i]);
-    datos.filas.clear();
 
     const size_t m = std::min(n, destino.size());
     QStringList marcas;
@@ -429,7 +529,7 @@ void CPersonalizado::LlenarTotales(QString campos)
         db::Parametros valores(destino.size(), Variant::null());
         for (size_t i = 0; i < m; ++i) {
             if (fila <= 6 && clases[i] == Clase::Desconocida) {
-                dialogs::MsgBox("Se encontró el campo " + datos.columnas[i].nombre
+                dialogs::MsgBox("Se encontró el campo " + nombres[i]
                                     + "\npero no se tiene contemplado su tipo de dato, que es: " + QString::number(tipos[i]),
                                 dialogs::vbOKOnly | (fila == 1 ? dialogs::vbExclamation : dialogs::vbCritical),
                                 QStringLiteral("Error en LlenarTotales"));

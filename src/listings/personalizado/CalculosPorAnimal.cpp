@@ -65,11 +65,37 @@ private:
     QHash<int, QString> m_etiquetas;
 };
 
+// How many animal records the farm holds, to choose the order of the walk. Counting reads a
+// whole index of the table, a noticeable part of a short listing on a big farm, so the count is
+// kept and only taken again when the file may have changed in a way that matters: another
+// connection wrote it (its data version), an animal was added at the top of the numbering (its
+// highest record number) or another file is open. A count left behind by deletions only moves
+// the point where the order changes, never a row of the answer.
+qint64 registrosDeAnimales(db::Conexion& conexion)
+{
+    struct Cuenta {
+        QString ruta;
+        const void* conexion = nullptr;
+        qint64 maximo = -1;
+        qint64 version = -1;
+        qint64 registros = 0;
+    };
+    static Cuenta guardada;
+    const Variant mayor = conexion.valorEscalar(QStringLiteral("SELECT max(IDAnimal) FROM Animales"));
+    const qint64 maximo = mayor.esNull() ? 0 : mayor.toLong();
+    const qint64 version = conexion.valorEscalar(QStringLiteral("PRAGMA data_version")).toLong();
+    if (guardada.conexion != &conexion || guardada.ruta != conexion.ruta() || guardada.maximo != maximo
+        || guardada.version != version)
+        guardada = {conexion.ruta(), &conexion, maximo, version,
+                    conexion.valorEscalar(QStringLiteral("SELECT count(*) FROM Animales")).toLong()};
+    return guardada.registros;
+}
+
 // The join that starts a set statement: " CROSS JOIN " for a set below a quarter of the herd's
 // records, " INNER JOIN " otherwise.
 QString unionDesdeElLote(db::Conexion& conexion, size_t animales)
 {
-    const qint64 registros = conexion.valorEscalar(QStringLiteral("SELECT count(*) FROM Animales")).toLong();
+    const qint64 registros = registrosDeAnimales(conexion);
     return static_cast<qint64>(animales) * 4 < registros ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" INNER JOIN ");
 }
 

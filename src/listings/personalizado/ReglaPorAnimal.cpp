@@ -29,22 +29,27 @@ std::optional<int32_t> animalDeCelda(const Variant& celda)
 }
 
 // Works out and writes the cells of the animals that `lote` answers; what it leaves stays
-// "Calculado" for the row road.
-void calcularPorAnimales(PasadaCalculo& pasada, const QString& columna, const CalculoPorAnimales& lote)
+// "Calculado" for the row road. Whether any cell may still be "Calculado": false when every cell
+// that was got its value (none of them "Calculado" itself), so that the row road need not look
+// for them in the whole table again.
+bool calcularPorAnimales(PasadaCalculo& pasada, const QString& columna, const CalculoPorAnimales& lote)
 {
     const QString tabla = tablas::cita(pasada.tabla);
     const auto r = pasada.conexion.consultar("SELECT rowid, Animal FROM " + tabla + " WHERE " + tablas::cita(columna)
                                              + " = 'Calculado' ORDER BY rowid");
     if (r.filas.empty())
-        return;
+        return false;
+    bool quedan = false;
     std::vector<std::pair<Variant, int32_t>> filas;
     filas.reserve(r.filas.size());
     std::vector<int32_t> animales;
     QSet<int32_t> vistos;
     for (const auto& f : r.filas) {
         const auto id = animalDeCelda(f[1]);
-        if (!id)
+        if (!id) {
+            quedan = true;
             continue;
+        }
         filas.emplace_back(f[0], *id);
         if (!vistos.contains(*id)) {
             vistos.insert(*id);
@@ -52,21 +57,23 @@ void calcularPorAnimales(PasadaCalculo& pasada, const QString& columna, const Ca
         }
     }
     if (animales.empty())
-        return;
+        return true;
     const QHash<int32_t, QString> valores = lote(pasada, animales);
 
     db::Parametros pares;
     pares.reserve(2 * filas.size());
     for (const auto& [fila, id] : filas) {
         const auto it = valores.constFind(id);
+        if (it == valores.constEnd() || it.value() == QLatin1String("Calculado"))
+            quedan = true;
         if (it == valores.constEnd())
             continue;
         pares.push_back(fila);
         pares.push_back(Variant(it.value()));
     }
-    if (pares.empty())
-        return;
-    EscrituraCeldas::escribir(pasada.conexion, pasada.tabla, columna, pares);
+    if (!pares.empty())
+        EscrituraCeldas::escribir(pasada.conexion, pasada.tabla, columna, pares);
+    return quedan;
 }
 
 } // namespace
@@ -82,8 +89,9 @@ ReglaColumna porAnimal(CalculoPorAnimales lote, CalculoCelda calculo)
 {
     const ReglaColumna porFilas = porFila(std::move(calculo));
     return [lote = std::move(lote), porFilas](PasadaCalculo& pasada, const QString& columna) {
+        bool quedan = true;
         try {
-            calcularPorAnimales(pasada, columna, lote);
+            quedan = calcularPorAnimales(pasada, columna, lote);
         } catch (const ErrorEjecucion&) {
             // The row road meets the same failure on its rows and reports it there, row by row.
         }
@@ -92,7 +100,8 @@ ReglaColumna porAnimal(CalculoPorAnimales lote, CalculoCelda calculo)
         } catch (const ErrorEjecucion&) {
             // Emptied by its next use.
         }
-        porFilas(pasada, columna);
+        if (quedan)
+            porFilas(pasada, columna);
     };
 }
 
