@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace banco {
@@ -27,6 +28,10 @@ void correrListado(const ParListado& par)
     else
         basListados::GenerarTabla(numero);
     gPersonalizado().LlenarTotales(QString());
+    if (par.pagina) {
+        par.pagina();
+        return;
+    }
     const auto entrada = basListados::EntradaListado(numero);
     EscritoresListado::llamar(entrada->Funcion, entrada->TituloForm);
 }
@@ -158,7 +163,58 @@ void ejecutar(const char* sql)
     gBaseDatos->conexion()->ejecutar(QString::fromUtf8(sql));
 }
 
-int correrListados(int argc, char** argv, const std::vector<ParListado>& pares)
+bool tomarOpcionLotes(int& argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--lotes") == 0) {
+            for (int j = i; j + 1 < argc; ++j)
+                argv[j] = argv[j + 1];
+            --argc;
+            gModoFinca = 1;
+            return true;
+        }
+    gModoFinca = 0;
+    return false;
+}
+
+void prepararLotes()
+{
+    periodoUltimoAnio();
+    // The farm copy is shared by the run's listings: the lots are made once.
+    static bool hechos = false;
+    if (hechos)
+        return;
+    hechos = true;
+    ejecutar("INSERT INTO PlanAlimentacion (IDPlanAlimentacion, Nombre) VALUES (1, 'Plan Ceba')");
+    ejecutar("INSERT INTO ListaElementos (IDElemento, Descripcion) VALUES (9001, 'Inicio'), (9002, 'Ceba')");
+    ejecutar("INSERT INTO AlimentoCosto (IDPlanAlimentacion, IDReferencia, EdadInicial, EdadFinal) VALUES "
+             "(1, 9001, 0, 60), (1, 9002, 60, 200)");
+    ejecutar("INSERT INTO DatoNormalAlimento (Edad, Alimento) VALUES (0, 0.3), (60, 1.2), (120, 2.2)");
+    ejecutar("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento) VALUES (9001, 'Vacuna'), (9002, 'Hierro')");
+    ejecutar("INSERT INTO ParamPreventiva (IDTratamiento, Edad, Sexo, Fecha) VALUES (9001, 60, 2, NULL), (9002, 100, 2, NULL)");
+    ejecutar("INSERT INTO ParamPreventiva (IDTratamiento, Edad, Sexo, Fecha) "
+             "SELECT 9002, NULL, 2, datetime(Final, '-60 days') FROM FechasListados");
+    ejecutar("INSERT INTO Lote (IDLote, Nombre, FechaInicio, FechaFin, IDPlanAlimentacion) "
+             "SELECT 10000000 + c.IDCamada, 'L' || c.IDCamada, datetime(c.FechaCamada, '+21 days'), "
+             "CASE WHEN datetime(c.FechaCamada, '+170 days') < fl.Final THEN datetime(c.FechaCamada, '+170 days') END, "
+             "CASE WHEN c.IDCamada % 2 = 0 THEN 1 END "
+             "FROM Camada c, FechasListados fl WHERE c.FechaCamada >= datetime(fl.Inicial, '-170 days') AND c.FechaCamada <= fl.Final");
+    ejecutar("INSERT INTO LoteEntrada (IDLote, Fecha, EdadEntrada, CantidadAnimales) "
+             "SELECT l.IDLote, l.FechaInicio, 21, 8 + l.IDLote % 5 FROM Lote l WHERE l.IDLote > 10000000");
+    ejecutar("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4) "
+             "INSERT INTO Pesajes (IDAnimal, Fecha, Peso) "
+             "SELECT l.IDLote, datetime(l.FechaInicio, '+' || (30 * n.i) || ' days'), 6 + 20 * n.i + l.IDLote % 3 "
+             "FROM Lote l, n, FechasListados fl WHERE l.IDLote > 10000000 "
+             "AND datetime(l.FechaInicio, '+' || (30 * n.i) || ' days') <= coalesce(l.FechaFin, fl.Final)");
+    ejecutar("INSERT INTO PreventivaAplicada (IDAnimal, IDPreventiva, Fecha, Valor) "
+             "SELECT l.IDLote, 9001, datetime(l.FechaInicio, '+10 days'), 2 FROM Lote l WHERE l.IDLote > 10000000");
+    ejecutar("INSERT INTO Curativa (IDAnimal, IDDiagnostico, Fecha, Valor, TipoAnimal, IDTratamiento) "
+             "SELECT l.IDLote, NULL, datetime(l.FechaInicio, '+20 days'), 3, 0, 9002 FROM Lote l "
+             "WHERE l.IDLote > 10000000 AND l.IDLote % 3 = 0");
+}
+
+int correrListados(int argc, char** argv, const std::vector<ParListado>& pares,
+                   const std::function<void(const InformeConTiempos&)>& otras)
 {
     listados::registrarEscritores();
     for (const ParListado& par : pares) {
@@ -176,6 +232,8 @@ int correrListados(int argc, char** argv, const std::vector<ParListado>& pares)
         for (const ParListado& par : pares)
             informe.imprimirRazon(par.nombre + " (" + std::to_string(par.numero) + ")", nombreListado(par) + "/iterations:3",
                                   nombreMano(par) + "/iterations:3");
+        if (otras)
+            otras(informe);
     });
 }
 

@@ -6,6 +6,8 @@
 // reported and not timed. Prints the ratio of each pair.
 #pragma once
 
+#include "ApoyoBanco.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,8 @@ struct ParListado {
     // Builds the work table in place of the listing's stored view (a listing whose own filter
     // window fills it).
     std::function<void()> tabla = {};
+    // Writes the page in place of the catalogue's writer (a listing the catalogue does not hold).
+    std::function<void()> pagina = {};
 };
 
 // The listing period of the benchmarks: the year up to the farm's last farrowing, projected to
@@ -32,7 +36,19 @@ void periodoUltimoAnio();
 // Runs a statement on the farm the listings run over (a `preparar` step's data).
 void ejecutar(const char* sql);
 
-// Registers the pairs, runs what the command line selects and prints the ratios.
-int correrListados(int argc, char** argv, const std::vector<ParListado>& pares);
+// Takes `--lotes` out of the command line: when given, the run is a fattening farm's (the farm
+// mode by lots, its listing catalogue). Returns whether it was given.
+bool tomarOpcionLotes(int& argc, char** argv);
+
+// A fattening farm on the copy, made once per run, in the listing period of the last year: a lot
+// of each litter of that year and the 170 days before, entered at 21 days, weighed on entry and
+// each 30 days to 150 days, treated at 10 days (every third one also cured at 20), closed at 170
+// days; the health plan and the feeding of a plan.
+void prepararLotes();
+
+// Registers the pairs, runs what the command line selects and prints the ratios (then those
+// `otras` prints, of benchmarks the caller registered itself).
+int correrListados(int argc, char** argv, const std::vector<ParListado>& pares,
+                   const std::function<void(const InformeConTiempos&)>& otras = {});
 
 } // namespace banco

@@ -10,7 +10,6 @@
 #include "data/ConexionFinca.h"
 #include "platform/db/Conexion.h"
 
-#include <cstring>
 
 namespace {
 
@@ -48,44 +47,6 @@ void prepararLabores()
              "FROM Potreros po, n, FechasListados fl");
 }
 
-// A fattening farm: a lot of each litter of the last year, entered at 21 days, weighed on entry
-// and each 30 days to 150 days, treated at 10 days (every third one also cured at 20), closed
-// at 170 days; the health plan and the feeding of a plan.
-void prepararLotes()
-{
-    banco::periodoUltimoAnio();
-    // The farm copy is shared by the run's listings: the lots are made once.
-    static bool hechos = false;
-    if (hechos)
-        return;
-    hechos = true;
-    ejecutar("INSERT INTO PlanAlimentacion (IDPlanAlimentacion, Nombre) VALUES (1, 'Plan Ceba')");
-    ejecutar("INSERT INTO ListaElementos (IDElemento, Descripcion) VALUES (9001, 'Inicio'), (9002, 'Ceba')");
-    ejecutar("INSERT INTO AlimentoCosto (IDPlanAlimentacion, IDReferencia, EdadInicial, EdadFinal) VALUES "
-             "(1, 9001, 0, 60), (1, 9002, 60, 200)");
-    ejecutar("INSERT INTO DatoNormalAlimento (Edad, Alimento) VALUES (0, 0.3), (60, 1.2), (120, 2.2)");
-    ejecutar("INSERT INTO ListaPreventiva (IDPreventiva, DescripcionTratamiento) VALUES (9001, 'Vacuna'), (9002, 'Hierro')");
-    ejecutar("INSERT INTO ParamPreventiva (IDTratamiento, Edad, Sexo, Fecha) VALUES (9001, 60, 2, NULL), (9002, 100, 2, NULL)");
-    ejecutar("INSERT INTO ParamPreventiva (IDTratamiento, Edad, Sexo, Fecha) "
-             "SELECT 9002, NULL, 2, datetime(Final, '-60 days') FROM FechasListados");
-    ejecutar("INSERT INTO Lote (IDLote, Nombre, FechaInicio, FechaFin, IDPlanAlimentacion) "
-             "SELECT 10000000 + c.IDCamada, 'L' || c.IDCamada, datetime(c.FechaCamada, '+21 days'), "
-             "CASE WHEN datetime(c.FechaCamada, '+170 days') < fl.Final THEN datetime(c.FechaCamada, '+170 days') END, "
-             "CASE WHEN c.IDCamada % 2 = 0 THEN 1 END "
-             "FROM Camada c, FechasListados fl WHERE c.FechaCamada >= datetime(fl.Inicial, '-170 days') AND c.FechaCamada <= fl.Final");
-    ejecutar("INSERT INTO LoteEntrada (IDLote, Fecha, EdadEntrada, CantidadAnimales) "
-             "SELECT l.IDLote, l.FechaInicio, 21, 8 + l.IDLote % 5 FROM Lote l WHERE l.IDLote > 10000000");
-    ejecutar("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 4) "
-             "INSERT INTO Pesajes (IDAnimal, Fecha, Peso) "
-             "SELECT l.IDLote, datetime(l.FechaInicio, '+' || (30 * n.i) || ' days'), 6 + 20 * n.i + l.IDLote % 3 "
-             "FROM Lote l, n, FechasListados fl WHERE l.IDLote > 10000000 "
-             "AND datetime(l.FechaInicio, '+' || (30 * n.i) || ' days') <= coalesce(l.FechaFin, fl.Final)");
-    ejecutar("INSERT INTO PreventivaAplicada (IDAnimal, IDPreventiva, Fecha, Valor) "
-             "SELECT l.IDLote, 9001, datetime(l.FechaInicio, '+10 days'), 2 FROM Lote l WHERE l.IDLote > 10000000");
-    ejecutar("INSERT INTO Curativa (IDAnimal, IDDiagnostico, Fecha, Valor, TipoAnimal, IDTratamiento) "
-             "SELECT l.IDLote, NULL, datetime(l.FechaInicio, '+20 days'), 3, 0, 9002 FROM Lote l "
-             "WHERE l.IDLote > 10000000 AND l.IDLote % 3 = 0");
-}
 
 std::vector<banco::ParListado> paresAnimales()
 {
@@ -164,7 +125,7 @@ std::vector<banco::ParListado> paresLotes()
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = u.IDAnimal ORDER BY x.Fecha LIMIT 1) "
          "FROM (SELECT IDAnimal, max(Fecha) AS Fecha FROM Pesajes WHERE Fecha < " + HastaProyeccion + " GROUP BY IDAnimal) u "
          "INNER JOIN Lote l ON l.IDLote = u.IDAnimal WHERE " + abiertos + " ORDER BY l.Nombre",
-         prepararLotes, true},
+         banco::prepararLotes, true},
         {"Preventive treatments due, lots", 21,
          "SELECT l.IDLote, l.Nombre, lp.DescripcionTratamiento, d.Dia FROM "
          "(SELECT l2.IDLote AS IDLote, pp.IDParamPreventiva AS IDParam, pp.IDTratamiento AS IDTratamiento, "
@@ -177,14 +138,14 @@ std::vector<banco::ParListado> paresLotes()
          "WHERE (l.FechaInicio IS NULL OR l.FechaInicio < datetime(fl.Final, '+1 day')) "
          "AND (l.FechaFin IS NULL OR l.FechaFin >= fl.Inicial) AND d.Dia >= date(fl.Inicial) AND d.Dia <= date(fl.Final) "
          "ORDER BY l.Nombre, d.Dia, d.IDParam",
-         prepararLotes, true},
+         banco::prepararLotes, true},
         {"Preventive treatments applied, lots", 22,
          "SELECT pa.IDAnimal, l.Nombre, date(pa.Fecha), lp.DescripcionTratamiento, pa.Valor, k.Descripcion "
          "FROM PreventivaAplicada pa INNER JOIN Lote l ON l.IDLote = pa.IDAnimal "
          "LEFT JOIN ListaPreventiva lp ON lp.IDPreventiva = pa.IDPreventiva "
          "LEFT JOIN ListaCuentasKardex k ON k.IDListaCuentasKardex = pa.IDListaCuentasKardex "
          "WHERE pa.Fecha >= " + Desde + " AND pa.Fecha < " + Hasta + " ORDER BY l.Nombre, pa.Fecha, pa.IDPreventivaAplicada",
-         prepararLotes, true},
+         banco::prepararLotes, true},
         {"Clinical cases, lots", 23,
          "SELECT c.IDAnimal, l.Nombre, date(c.Fecha), d.Descripcion, lp.DescripcionTratamiento, c.Valor, k.Descripcion "
          "FROM Curativa c INNER JOIN Lote l ON l.IDLote = c.IDAnimal "
@@ -192,7 +153,7 @@ std::vector<banco::ParListado> paresLotes()
          "LEFT JOIN ListaPreventiva lp ON lp.IDPreventiva = c.IDTratamiento "
          "LEFT JOIN ListaCuentasKardex k ON k.IDListaCuentasKardex = c.IDListaCuentasKardex "
          "WHERE c.Fecha >= " + Desde + " AND c.Fecha < " + Hasta + " ORDER BY l.Nombre, c.Fecha, c.IDCurativa",
-         prepararLotes, true},
+         banco::prepararLotes, true},
         {"Lot supplementation", 27,
          "SELECT r.IDLote, r.Nombre, r.Nacimiento, r.Plan, r.Entraron - coalesce(r.Salieron, 0), r.Ultima, r.Anterior, "
          "(SELECT x.Peso FROM Pesajes x WHERE x.IDAnimal = r.IDLote AND x.Fecha = r.Ultima LIMIT 1), "
@@ -212,7 +173,7 @@ std::vector<banco::ParListado> paresLotes()
              " ORDER BY x.Fecha DESC LIMIT 1 OFFSET 1) AS Anterior "
          "FROM Lote l CROSS JOIN FechasListados fl LEFT JOIN PlanAlimentacion pl ON pl.IDPlanAlimentacion = l.IDPlanAlimentacion "
          "WHERE (l.FechaInicio IS NULL OR l.FechaInicio < " + HastaProyeccion + ") AND " + abiertos + " LIMIT -1) r ORDER BY r.Nombre",
-         prepararLotes, true},
+         banco::prepararLotes, true},
     };
 }
 
@@ -220,16 +181,7 @@ std::vector<banco::ParListado> paresLotes()
 
 int main(int argc, char** argv)
 {
-    // --lotes: a fattening farm's catalogue, built once for the run.
-    bool lotes = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--lotes") == 0) {
-            lotes = true;
-            for (int j = i; j + 1 < argc; ++j)
-                argv[j] = argv[j + 1];
-            --argc;
-            break;
-        }
-    gModoFinca = lotes ? 1 : 0;
+    // --lotes: a fattening farm's catalogue, its lots made once for the run.
+    const bool lotes = banco::tomarOpcionLotes(argc, argv);
     return banco::correrListados(argc, argv, lotes ? paresLotes() : paresAnimales());
 }
