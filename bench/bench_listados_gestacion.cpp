@@ -65,14 +65,14 @@ const std::string kFichaDesde =
 // in whole percent and its short name.
 std::string raza(const std::string& animal)
 {
-    std::string slots;
+    std::string partes;
     for (const char* n : {"1", "2", "3", "4"}) {
         const std::string i = n;
-        slots += std::string(slots.empty() ? "" : " || ") + "CASE WHEN r.Num" + i + " <> 0 THEN CASE WHEN " + i
+        partes += std::string(partes.empty() ? "" : " || ") + "CASE WHEN r.Num" + i + " <> 0 THEN CASE WHEN " + i
                  + " > 1 THEN '_' ELSE '' END || CAST(round(r.Num" + i + " * 100.0 / nullif(r.Den" + i + ", 0)) AS INTEGER) || z" + i
                  + ".NombreCorto ELSE '' END";
     }
-    return "(SELECT " + slots
+    return "(SELECT " + partes
            + " FROM RazaAnimales r LEFT JOIN Razas z1 ON z1.IDRaza = r.IDRaza1 LEFT JOIN Razas z2 ON z2.IDRaza = r.IDRaza2 "
              "LEFT JOIN Razas z3 ON z3.IDRaza = r.IDRaza3 LEFT JOIN Razas z4 ON z4.IDRaza = r.IDRaza4 WHERE r.IDAnimal = "
            + animal + " LIMIT 1)";
