@@ -104,11 +104,16 @@ SELECT x.IDAnimal AS IDAnimal, h.IDAnimal AS IdHijo, h.Nombre AS NombreHijo, m.N
            printf('%d.%02d',
                   CAST((julianday(fl.Proyeccion) - julianday(h.Nacimiento)) / 30.416 AS INTEGER) / 12,
                   CAST((julianday(fl.Proyeccion) - julianday(h.Nacimiento)) / 30.416 AS INTEGER) % 12) END AS EdadHijo,
-       h.Sexo AS SexoHijo, h.Color AS Color, strftime('%d/%m/%Y', u.FechaUltimoPesaje) AS UltPesaje,
-       CASE WHEN u.UltimoPeso IS NULL THEN NULL ELSE printf('%g', u.UltimoPeso) END AS Kg
+       h.Sexo AS SexoHijo, h.Color AS Color, strftime('%d/%m/%Y', u.Fecha) AS UltPesaje,
+       CASE WHEN u.Peso IS NULL THEN NULL ELSE printf('%g', u.Peso) END AS Kg
 FROM Animales x
-INNER JOIN Animales h ON h.IDMadre = x.IDAnimal OR h.IDPadre = x.IDAnimal
+-- The children through the two parent indexes: a join on "mother or father" reads every animal.
+INNER JOIN Animales h ON h.IDAnimal IN (SELECT a.IDAnimal FROM Animales a WHERE a.IDMadre = x.IDAnimal
+                                        UNION ALL SELECT a.IDAnimal FROM Animales a WHERE a.IDPadre = x.IDAnimal)
 CROSS JOIN FechasListados fl
 LEFT JOIN Animales m ON m.IDAnimal = h.IDMadre
 LEFT JOIN Animales p ON p.IDAnimal = h.IDPadre
-LEFT JOIN sb_UltimoPesaje u ON u.IDAnimal = h.IDAnimal;
+-- The child's latest weighing, picked as the latest-weighing view picks it, but looked up for
+-- these children alone: joined to the view, the whole farm's latest weighings were worked out.
+LEFT JOIN Pesajes u ON u.rowid = (SELECT q.rowid FROM Pesajes q WHERE q.IDAnimal = h.IDAnimal AND q.Fecha IS NOT NULL
+                                  ORDER BY q.Fecha DESC LIMIT 1);

@@ -83,7 +83,8 @@ public:
 
     // ---- Work tables from statements and field definitions (true when run to the end)
     bool CrearTablaPersonalizadoDesdeVista(const QString& vista, const QString& condicion);
-    bool CrearTablaPersonalizadoDesdeSQL(const QString& sentencia);
+    // The statement's values are bound (`valores`, one per "?").
+    bool CrearTablaPersonalizadoDesdeSQL(const QString& sentencia, const std::vector<Variant>& valores = {});
     // Every ";" is removed from the caller's statement.
     bool CrearTablaPersonalizadoDeSql(QString& sentencia);
     void VolverCadenaCamposPersonalizado();

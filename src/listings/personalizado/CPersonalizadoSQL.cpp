@@ -30,13 +30,13 @@ bool CPersonalizado::CrearTablaPersonalizadoDesdeVista(const QString& vista, con
     return true;
 }
 
-bool CPersonalizado::CrearTablaPersonalizadoDesdeSQL(const QString& sentencia)
+bool CPersonalizado::CrearTablaPersonalizadoDesdeSQL(const QString& sentencia, const std::vector<Variant>& valores)
 {
     EliminarTablaPersonalizado();
     Trampa t(QStringLiteral("CrearTablaPersonalizadoDesdeSQL"), ObjetoPersonalizado);
     if (!t.paso(1, [&] {
             conBase([&](db::BaseDatosDAO& b) {
-                b.Execute("CREATE TABLE " + tablas::Personalizado + " AS SELECT XX.* FROM (" + sentencia + ") AS XX");
+                b.Execute("CREATE TABLE " + tablas::Personalizado + " AS SELECT XX.* FROM (" + sentencia + ") AS XX", valores);
             });
         }))
         return false;

@@ -44,11 +44,9 @@ void ImprimirGruposLote(int32_t idLote)
     if (!t.paso(2, [] { gPersonalizado().EliminarTablasPersonalizado(); }))
         return;
     if (!t.paso(3, [&] {
-            if (!gPersonalizado().CrearTablaPersonalizadoDesdeSQL(QStringLiteral("SELECT * FROM vw_ListGruposLote")))
-                return;
-            // Every cell of the work table is text: the lot's id is compared as such.
-            gBaseDatos->conexion()->ejecutar(QStringLiteral("DELETE FROM Personalizado WHERE IDAnimal <> ?"),
-                                             {QString::number(idLote)});
+            // The card's lot alone: the view's rows of every lot would be copied and calculated first.
+            gPersonalizado().CrearTablaPersonalizadoDesdeSQL(QStringLiteral("SELECT * FROM vw_ListGruposLote WHERE IDAnimal = ?"),
+                                                             {idLote});
         }))
         return;
     if (!t.paso(4, [] {
