@@ -98,7 +98,9 @@ LEFT JOIN ListaPreventiva l ON l.IDPreventiva = p.IDPreventiva;
 -- day/month/year, the weight without trailing zeros). The breed composition is worked out by
 -- the work-table engine ("Calculado").
 CREATE VIEW vw_ListHijosInventario AS
-SELECT x.IDAnimal AS IDAnimal, h.IDAnimal AS IdHijo, h.Nombre AS NombreHijo, m.Nombre AS Madre, p.Nombre AS Padre,
+SELECT x.IDAnimal AS IDAnimal, h.IDAnimal AS IdHijo,
+       -- "+": the page's order by name must not make the engine walk every animal by the name index.
+       +h.Nombre AS NombreHijo, m.Nombre AS Madre, p.Nombre AS Padre,
        'Calculado' AS Raza,
        CASE WHEN h.Nacimiento IS NULL THEN NULL ELSE
            printf('%d.%02d',
